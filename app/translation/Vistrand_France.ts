@@ -2207,6 +2207,14 @@ Mode 32 bits activé. </translation>
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>La caméra a été déconnectée ; la capture est arrêtée.</translation>
     </message>
+    <message>
+        <source>Frames taken: %1</source>
+        <translation>Images prises : %1</translation>
+    </message>
+    <message>
+        <source>Disk space not enough; the capture has stopped.</source>
+        <translation>Espace disque insuffisant ; la capture est arrêtée.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

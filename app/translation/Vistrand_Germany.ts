@@ -2207,6 +2207,14 @@ Summe der Pixel nicht überläuft.
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>Die Kamera wurde getrennt; die Aufnahme wurde beendet.</translation>
     </message>
+    <message>
+        <source>Frames taken: %1</source>
+        <translation>Aufgenommene Bilder: %1</translation>
+    </message>
+    <message>
+        <source>Disk space not enough; the capture has stopped.</source>
+        <translation>Nicht genügend Speicherplatz auf dem Datenträger; die Aufnahme wurde beendet.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2207,6 +2207,14 @@ Modalità a 32 bit attiva. </translation>
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>La telecamera è stata scollegata; l'acquisizione è stata interrotta.</translation>
     </message>
+    <message>
+        <source>Frames taken: %1</source>
+        <translation>Fotogrammi acquisiti: %1</translation>
+    </message>
+    <message>
+        <source>Disk space not enough; the capture has stopped.</source>
+        <translation>Spazio su disco insufficiente; l'acquisizione è stata interrotta.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2207,6 +2207,14 @@ headroom for the summation of the pixels.
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>カメラとの接続が切れたため、取り込みを停止しました。</translation>
     </message>
+    <message>
+        <source>Frames taken: %1</source>
+        <translation>取り込んだフレーム: %1</translation>
+    </message>
+    <message>
+        <source>Disk space not enough; the capture has stopped.</source>
+        <translation>ディスクの空き容量が不足したため、取り込みを停止しました。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

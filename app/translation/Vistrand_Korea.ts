@@ -2207,6 +2207,14 @@ headroom for the summation of the pixels.
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>카메라 연결이 끊어져 캡처를 중지했습니다.</translation>
     </message>
+    <message>
+        <source>Frames taken: %1</source>
+        <translation>캡처한 프레임: %1</translation>
+    </message>
+    <message>
+        <source>Disk space not enough; the capture has stopped.</source>
+        <translation>디스크 공간이 부족하여 캡처를 중지했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

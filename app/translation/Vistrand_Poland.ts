@@ -2207,6 +2207,14 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>Kamera została odłączona; akwizycja została zatrzymana.</translation>
     </message>
+    <message>
+        <source>Frames taken: %1</source>
+        <translation>Pobrane klatki: %1</translation>
+    </message>
+    <message>
+        <source>Disk space not enough; the capture has stopped.</source>
+        <translation>Za mało miejsca na dysku; akwizycja została zatrzymana.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2207,6 +2207,14 @@ Modo de 32 bits ativo. </translation>
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>A câmara foi desligada; a captura foi parada.</translation>
     </message>
+    <message>
+        <source>Frames taken: %1</source>
+        <translation>Imagens captadas: %1</translation>
+    </message>
+    <message>
+        <source>Disk space not enough; the capture has stopped.</source>
+        <translation>Espaço em disco insuficiente; a captura foi parada.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

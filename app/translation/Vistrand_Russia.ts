@@ -2207,6 +2207,14 @@ headroom for the summation of the pixels.
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>Камера отключена; съёмка остановлена.</translation>
     </message>
+    <message>
+        <source>Frames taken: %1</source>
+        <translation>Снято кадров: %1</translation>
+    </message>
+    <message>
+        <source>Disk space not enough; the capture has stopped.</source>
+        <translation>Недостаточно места на диске; съёмка остановлена.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

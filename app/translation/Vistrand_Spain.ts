@@ -2207,6 +2207,14 @@ Modo de 32 bits activado. </translation>
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>La cámara se ha desconectado; la captura se ha detenido.</translation>
     </message>
+    <message>
+        <source>Frames taken: %1</source>
+        <translation>Imágenes tomadas: %1</translation>
+    </message>
+    <message>
+        <source>Disk space not enough; the capture has stopped.</source>
+        <translation>Espacio en disco insuficiente; la captura se ha detenido.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

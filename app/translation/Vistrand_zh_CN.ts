@@ -2206,6 +2206,14 @@ headroom for the summation of the pixels.
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>相机已断开连接，采集已停止。</translation>
     </message>
+    <message>
+        <source>Frames taken: %1</source>
+        <translation>已采集的帧：%1</translation>
+    </message>
+    <message>
+        <source>Disk space not enough; the capture has stopped.</source>
+        <translation>磁盘空间不足，采集已停止。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2206,6 +2206,14 @@ headroom for the summation of the pixels.
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>相機已中斷連線，擷取已停止。</translation>
     </message>
+    <message>
+        <source>Frames taken: %1</source>
+        <translation>已擷取的影格：%1</translation>
+    </message>
+    <message>
+        <source>Disk space not enough; the capture has stopped.</source>
+        <translation>磁碟空間不足，擷取已停止。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

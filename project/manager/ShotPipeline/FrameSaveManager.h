@@ -205,7 +205,11 @@ public:
     // ---- counters of the current (or last) capture ---------------------------------
     int GetObtainedCount() const { return obtainedCount.load(); }
     int GetSavedCount() const { return savedCount.load(); }
-    // Frames whose writing failed (not counted as saved).
+    // Frames taken and not written (not counted as saved): those whose
+    // writing failed, those still held when a failure, the free-space floor
+    // or the loss of the camera ended the capture, those of an average or
+    // integration left unfinished, and those a failed record's video does
+    // not keep. Saved and not written make up the frames taken.
     int GetFailedCount() const { return failedCount.load(); }
     // Frames handed over while the disk write ring was full: lost, neither
     // taken nor written.
@@ -218,7 +222,9 @@ public:
     // a capture by time was full, until its time was up. Not the frames that
     // an interval, a delay or a reached frame count leaves out by design; in
     // a time-lapse, a frame that comes while the one before is written is
-    // not counted either: the series takes the next one in its place.
+    // not counted either: the series takes the next one in its place. Nor
+    // are the frames that came once the write a failure (or the free-space
+    // floor) stopped the save at had begun: they came after its last frame.
     int GetSkippedCount() const { return droppedCount.load() + skippedCount.load(); }
     int GetAcquireNodeCount() const { return acquireNodeCount.load(); }
     // Blocks of the rings in memory during the running (or the last)
@@ -272,7 +278,7 @@ signals:
     void signalSaveThreadRunningChanged(bool running);
     void signalUpdateSaveNumber(int value);
     // Frames the save had no room for so far (GetSkippedCount(); only once
-    // there are some).
+    // there are some, and at its end once it has reported some).
     void signalUpdateDroppedNumber(int value);
     void signalUpdateRAMSaveFrames(int value);
     void signalSetTotalSaveNumber(int value);
@@ -435,7 +441,26 @@ private:
     bool SaveImage();
     bool SaveProcessImage();
     bool SaveVideo();
+    // The frames a record holds now, in the order taken; false when the
+    // record has ended on a failure (a frame not written, the free-space
+    // floor, its camera gone).
+    bool SaveHeldVideoFrames();
+    // Below the free-space floor (1024 MB): the capture stops, and the
+    // notice is shown; false then.
     bool CheckDisk();
+    // Save thread: the counts of frames refused for room before a write
+    // begins. A write that fails, or the floor found before it, ends the
+    // capture there: the frames refused since came after its last frame,
+    // and are not counted as ones the save could not keep up with.
+    void NoteSkippedBeforeWrite();
+    void ForgetSkippedSinceWrite();
+    int skippedBeforeWrite = 0;
+    int droppedBeforeWrite = 0;
+    // Some were reported to the progress panel (GUI thread).
+    bool skippedReported = false;
+    // Save thread, once the capture takes no more frames: every frame it
+    // took and did not write is counted as not written.
+    void CountUnwritten();
     bool IsSaveMeasure() const;
     // The scale bar a record burns into its frames (making them colour),
     // when the measurement settings ask for it; null otherwise.
@@ -490,6 +515,10 @@ private:
     std::atomic<bool> running{false};
     // Stopped because its camera was closed (StopForClosedCamera).
     std::atomic<bool> cameraClosed{false};
+    // Stopped by the free-space floor (CheckDisk), or never started for
+    // want of memory (Init).
+    std::atomic<bool> diskShort{false};
+    std::atomic<bool> noMemory{false};
     // A stop asked for before the save thread began taking frames.
     bool stopRequested = false;
     std::atomic<bool> videoFrameAppended{false};

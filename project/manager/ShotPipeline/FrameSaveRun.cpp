@@ -201,6 +201,7 @@ void FrameSaveManager::run()
     recordFailure.clear();
     InitTimes();
     if (!Init()) {
+        noMemory = true;
         TearDown();
         return;
     }
@@ -239,6 +240,7 @@ void FrameSaveManager::run()
             break;
     } while (running);
     WaitWhileMemoryFull();
+    CountUnwritten();
     emit signalNotify(NotifyId::SavingStopping, nullptr);
     running = false;
     TearDown();
@@ -554,6 +556,7 @@ bool FrameSaveManager::SaveImage()
             emit signalSetTotalSaveNumber(obtained);
         const bool measure = IsSaveMeasure();
         for (int i = 0; i < k && running; ++i) {
+            NoteSkippedBeforeWrite();
             const QStringList before = FileSaveManager::GetInstance()->nameList;
             const bool ok = SaveFile(SaveCursorBlock(), measure, false);
             AdvanceSaveCursor();
@@ -580,6 +583,7 @@ bool FrameSaveManager::SaveImage()
             }
             if (!node)
                 break;
+            NoteSkippedBeforeWrite();
             Step(CaptureStep::WriterWrites);
             const QStringList before = FileSaveManager::GetInstance()->nameList;
             const bool ok = SaveFile(block, measure, false);
@@ -595,7 +599,9 @@ bool FrameSaveManager::SaveImage()
                 return true;
             }
             ++savedCount;
-            if (HandledCount() >= GetTotalFrame() || !running)
+            // A stop ends the capture once the frames the ring holds are
+            // written (no more are taken).
+            if (HandledCount() >= GetTotalFrame())
                 return true;
             // Writing comes first: a writer that is behind leaves the blocks
             // ahead to the populator and to the hand-over, since each block
@@ -605,6 +611,7 @@ bool FrameSaveManager::SaveImage()
                 PopulateAhead();
         }
     } else if (HandledCount() < obtainedCount) {
+        NoteSkippedBeforeWrite();
         Step(CaptureStep::WriterWrites);
         const QStringList before = FileSaveManager::GetInstance()->nameList;
         const bool ok = SaveFile(SaveCursorBlock(), IsSaveMeasure(), false);
@@ -641,6 +648,7 @@ bool FrameSaveManager::SaveProcessImage()
     AdvanceSaveCursor();
     if (++accumulatedCount < perResult)
         return false; // wait for the next frame of this result
+    NoteSkippedBeforeWrite();
     if (!CheckDisk())
         return true;
     const QStringList before = FileSaveManager::GetInstance()->nameList;
@@ -661,6 +669,22 @@ bool FrameSaveManager::SaveProcessImage()
 
 bool FrameSaveManager::SaveVideo()
 {
+    // Writes the frames held now; once the record takes no more (its time or
+    // count is up, or it was stopped) it ends after every frame it took,
+    // also those taken while it wrote.
+    for (;;) {
+        if (!SaveHeldVideoFrames())
+            return true;
+        if (obtaining)
+            return false;
+        WaitForHandOver();
+        if (HandledCount() >= obtainedCount)
+            return true;
+    }
+}
+
+bool FrameSaveManager::SaveHeldVideoFrames()
+{
     DeviceCore* camera = DeviceCore::GetInstance();
     const bool ram = IsRAMSave();
     const int nodes = acquireBufList.size();
@@ -670,9 +694,10 @@ bool FrameSaveManager::SaveVideo()
     if (ram && obtained < nodes - 1)
         emit signalSetTotalSaveNumber(obtained);
     for (int i = 0; i < k; ++i) {
+        NoteSkippedBeforeWrite();
         Step(CaptureStep::WriterWrites);
         if (!CheckDisk())
-            break;
+            return false;
         unsigned char* block = SaveCursorBlock();
         HVCAM_FRAME frame;
         std::memcpy(&frame, block, sizeof frame);
@@ -703,13 +728,13 @@ bool FrameSaveManager::SaveVideo()
             failedCount += obtainedCount - HandledCount();
             cameraClosed = true;
             StopSaving();
-            return true;
+            return false;
         }
         if (!ok) {
             ++failedCount;
             recordFailed = true;
             EndOnWriteFailure(FileSaveManager::GetInstance()->nameList);
-            return true;
+            return false;
         }
         if (videoFrames++ == 0)
             firstVideoTick = taken;
@@ -717,7 +742,7 @@ bool FrameSaveManager::SaveVideo()
         videoFrameAppended = true;
         ++savedCount;
     }
-    return !obtaining;
+    return true;
 }
 
 bool FrameSaveManager::SaveFile(unsigned char* block, bool withMeasure, bool standalone)
@@ -804,11 +829,49 @@ bool FrameSaveManager::CheckDisk()
     const int freeMB = diskFreeSpace ? diskFreeSpace(path) : CommonKit::GetDiskFreeSpaceMB(path);
     if (freeMB >= 1024)
         return true;
+    // The capture stops here, before anything else: no frame is taken from
+    // now on, and those refused since the write it stops before began are
+    // not the save's to count.
+    StopSaving();
+    ForgetSkippedSinceWrite();
+    diskShort = true;
     SHOT_LOG("GetDiskFreeSpaceMB: %d MB", freeMB);
     emit DeviceProfile::GetInstance()->signalUpdateAcquireUI();
-    StopSaving();
     emit signalDiskNotEnough();
     return false;
+}
+
+void FrameSaveManager::NoteSkippedBeforeWrite()
+{
+    skippedBeforeWrite = skippedCount.load();
+    droppedBeforeWrite = droppedCount.load();
+}
+
+void FrameSaveManager::ForgetSkippedSinceWrite()
+{
+    // After the stop nothing adds to them any more.
+    skippedCount -= std::max(0, skippedCount.load() - skippedBeforeWrite);
+    droppedCount -= std::max(0, droppedCount.load() - droppedBeforeWrite);
+}
+
+void FrameSaveManager::CountUnwritten()
+{
+    {
+        QMutexLocker lock(&mutex);
+        obtaining = false; // no frame is taken from here on
+    }
+    // The frames of a result not completed (a stop, a failure before its
+    // last frame, or the free-space floor before its file) are not written.
+    if (accumulatedCount > 0) {
+        savedCount -= accumulatedCount;
+        failedCount += accumulatedCount;
+        accumulatedCount = 0;
+    }
+    // Nor are those the capture still held when a failure, the floor or
+    // its camera's loss ended it.
+    const int held = obtainedCount - HandledCount();
+    if (held > 0)
+        failedCount += held;
 }
 
 QString FrameSaveManager::LogWriteFailure(const QString& failed)
@@ -821,6 +884,11 @@ QString FrameSaveManager::LogWriteFailure(const QString& failed)
 
 void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
 {
+    // The capture stops at once: no frame is taken from now on, and those
+    // refused since the failed write began are not the save's to count.
+    running = false;
+    StopSaving();
+    ForgetSkippedSinceWrite();
     FileSaveManager* files = FileSaveManager::GetInstance();
     // The frame was written as images or as a spectrum: the writer that
     // failed names the file (both are cleared when a capture starts).
@@ -840,11 +908,18 @@ void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
             QFileInfo::exists(incomplete))
             QFile::remove(incomplete);
     }
-    const QString text = LogWriteFailure(failed);
-    running = false;
+    QString text = LogWriteFailure(failed);
+    // A raw sequence or a stack keeps the whole frames it took before (the
+    // other failed files of the frame likewise): said as a record's video
+    // says it.
+    for (const auto& kept : imageSaver->GetKeptFrames()) {
+        const QString what = tr("Frames kept in \"%1\": %2").arg(QFileInfo(kept.first).fileName()).arg(kept.second);
+        SHOT_WARN("%s", qPrintable(what));
+        CameraLogManager::GetInstance()->AddStringLog(what);
+        text += QLatin1Char('\n') + what;
+    }
     failureShown = true; // the message, or the notice of a full disk
     if (CheckDisk()) {
-        StopSaving();
         // A record's message waits for its video to be kept or removed.
         if (recordFailed)
             recordFailure = text;
@@ -875,6 +950,12 @@ void FrameSaveManager::EndFailedRecord(const QString& video, const QString& mess
     // its end plays nowhere. Never retimed: its frames' times end where its
     // writing did.
     const int kept = videoFrameAppended ? mediacodecs::KeepWholeVideoFrames(QFile::encodeName(video).toStdString()) : 0;
+    // The frames the video keeps are the record's written ones; every other
+    // frame it took is not written (those appended after the last whole one
+    // too).
+    const int taken = obtainedCount;
+    savedCount = std::max(0, kept);
+    failedCount = taken - savedCount;
     QString what;
     if (kept > 0) {
         what = tr("Frames kept in \"%1\": %2").arg(name).arg(kept);
@@ -891,8 +972,10 @@ void FrameSaveManager::EndFailedRecord(const QString& video, const QString& mess
         CameraLogManager::GetInstance()->AddStringLog(what);
     }
     if (!message.isEmpty())
-        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"),
-                                                   what.isEmpty() ? message : message + QLatin1Char('\n') + what);
+        SettingsHub::GetInstance()->ShowMessageBox(
+            tr("Image Saving"),
+            what.isEmpty() ? message
+                           : message + QLatin1Char('\n') + tr("Frames taken: %1").arg(taken) + QLatin1Char('\n') + what);
 }
 
 void FrameSaveManager::ReportCloseFailure(const QString& failed, bool unreadable)

@@ -156,6 +156,8 @@ bool FrameSaveManager::StartSaving()
     }
     savePending = true;
     cameraClosed = false;
+    diskShort = false;
+    noMemory = false;
     {
         QMutexLocker lock(&mutex);
         stopRequested = false;
@@ -165,6 +167,8 @@ bool FrameSaveManager::StartSaving()
     failedCount = 0;
     droppedCount = 0;
     skippedCount = 0;
+    skippedBeforeWrite = droppedBeforeWrite = 0;
+    skippedReported = false;
     memoryFullUntil = -1;
     videoFrames = 0;
     coldHandOvers = 0;
@@ -250,12 +254,22 @@ void FrameSaveManager::slotFrameSaveFinish()
     slotUpdateNumber();
     CameraLogManager* log = CameraLogManager::GetInstance();
     // A capture that ended on a file it could not write has said so
-    // ("Could not write ..."), and one whose camera went says that: neither
-    // finished.
+    // ("Could not write ..."); one whose camera went, that the free-space
+    // floor stopped or that could not start says why: none finished.
     const QString closedText = tr("The camera was disconnected; the capture has stopped.");
+    const QString tooLongText = tr("Save failed. Please set the total time to be greater than the exposure time.");
+    bool finished = false;
     if (closedCamera)
         log->AddStringLog(closedText);
+    else if (diskShort)
+        log->AddStringLog(tr("Disk space not enough; the capture has stopped."));
+    else if (noMemory)
+        log->AddStringLog(tr("There is not enough memory to save image!"));
+    else if (exposureTooLong)
+        log->AddStringLog(tooLongText);
     else if (!failureShown)
+        finished = true;
+    if (finished)
         log->AddStringLog(tr("Acquisition finished."));
     if (failedCount > 0)
         log->AddStringLog(tr("Frames not written: %1").arg(failedCount.load()));
@@ -263,8 +277,10 @@ void FrameSaveManager::slotFrameSaveFinish()
         log->AddStringLog(tr("Frames dropped, the write buffer was full: %1").arg(dropped));
     if (skipped > dropped)
         log->AddStringLog(tr("Frames skipped, the save had no room for them: %1").arg(skipped - dropped));
+    // "No lost frame." only of a capture that finished; the frames the camera
+    // lost before a capture stopped are named in any case.
     const QString lost = imageSaver->LostFrameText();
-    if (!lost.isEmpty())
+    if (!lost.isEmpty() && (finished || imageSaver->GetLostFrameCount() > 0))
         log->AddStringLog(lost);
     if (numberTimer) {
         numberTimer->stop();
@@ -297,8 +313,7 @@ void FrameSaveManager::slotFrameSaveFinish()
         else if (saved > 1)
             strip->AddThumbnail(names.first(), names.size());
     } else if (exposureTooLong) {
-        NoticeBox::about(ui, tr("Tips"),
-                         tr("Save failed. Please set the total time to be greater than the exposure time."));
+        NoticeBox::about(ui, tr("Tips"), tooLongText);
     }
     // Last: what the capture kept is in the strip already.
     if (closedCamera)
@@ -317,9 +332,12 @@ void FrameSaveManager::slotUpdateNumber()
         emit signalUpdateRAMSaveFrames(obtainedCount);
     else
         emit signalUpdateSaveNumber(savedCount);
+    // A figure reported stays true to the end: frames refused once the
+    // save had stopped are taken back from it.
     const int skipped = GetSkippedCount();
-    if (skipped > 0)
+    if (skipped > 0 || skippedReported)
         emit signalUpdateDroppedNumber(skipped);
+    skippedReported = skipped > 0 || skippedReported;
 }
 
 int FrameSaveManager::GetBusyWriteBufferFrames()

@@ -512,7 +512,7 @@ bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QStr
                            stackSlot)) {
         // The pages before it stay readable; a stack without a whole page is
         // an incomplete file, not listed.
-        failures.Note(stackPath, pagedFrames % stackSize != 0);
+        failures.Note(stackPath, pagedFrames % stackSize != 0, pagedFrames % stackSize);
         stackFailed = true;
         return false;
     }
@@ -550,7 +550,9 @@ bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
         viewManager->GetGaugeDesk() && viewManager->GetGaugeDesk()->IsMeasureShowing())
         image->hvrHeader.depth = 8;
     const QString path = hvrStream->file.fileName();
+    const int whole = hvrFramesInFile; // the file's whole frames before this one
     bool written = WriteHvrFrame(*hvrStream, frame);
+    const bool appended = written;
     // A file is listed once it holds a whole frame; one whose first frame
     // failed holds none, and is an incomplete file.
     if (written && hvrFramesInFile == 0)
@@ -563,8 +565,11 @@ bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
         written = written && !hvrStream->failed;
         hvrStream.reset();
     }
+    // A frame that failed part way leaves the whole frames before it (the
+    // rest is cut at the capture's end); how many a file keeps that the
+    // disk refused at its close is not known.
     if (!written)
-        failures.Note(path, holdsFrames);
+        failures.Note(path, holdsFrames, appended ? 0 : whole);
     return written;
 }
 

@@ -78,6 +78,9 @@ public:
     // as it was before the frame, such as an earlier file at a Save As
     // name, is not among them).
     QStringList GetIncompleteFiles() const { return failures.Incomplete(); }
+    // The failed files that keep whole frames written before the failure (a
+    // stack's pages, a raw sequence's frames), with how many.
+    QList<QPair<QString, int>> GetKeptFrames() const { return failures.Kept(); }
 
     // About the bytes the chosen formats of `s` write on the disk for one
     // frame of `frame`'s geometry (width, height, channels, bytes per

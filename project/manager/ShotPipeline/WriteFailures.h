@@ -5,6 +5,7 @@
 // failed write never reached them.
 #include <QFile>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -61,8 +62,9 @@ public:
             expected.append({path, FileState::Of(path)});
     }
     // Notes `path` once; `keepsFrames` where it holds whole frames written
-    // before the failure (a raw sequence, a multi-page stack, an SPE file).
-    void Note(const QString& path, bool keepsFrames = false)
+    // before the failure (a raw sequence, a multi-page stack, an SPE file),
+    // `keptFrames` of them where their number is known.
+    void Note(const QString& path, bool keepsFrames = false, int keptFrames = 0)
     {
         for (const Failure& failure : failures)
             if (failure.path == path)
@@ -71,7 +73,7 @@ public:
         for (const Expected& file : expected)
             if (file.path == path)
                 untouched = file.state == FileState::Of(path);
-        failures.append({path, keepsFrames, untouched});
+        failures.append({path, keepsFrames, untouched, keepsFrames ? keptFrames : 0});
     }
     void Clear()
     {
@@ -90,6 +92,15 @@ public:
                 files << failure.path;
         return files;
     }
+    // The failed files that keep a known number of whole frames, with it.
+    QList<QPair<QString, int>> Kept() const
+    {
+        QList<QPair<QString, int>> files;
+        for (const Failure& failure : failures)
+            if (failure.keptFrames > 0)
+                files.append({failure.path, failure.keptFrames});
+        return files;
+    }
 
 private:
     struct Failure
@@ -97,6 +108,7 @@ private:
         QString path;
         bool keepsFrames = false;
         bool untouched = false; // as it was before the writes began
+        int keptFrames = 0;
     };
     struct Expected
     {

@@ -912,30 +912,243 @@ TEST_F(CaptureTest, RefusesRecordsThatDoNotFitTheBlock)
     EXPECT_EQ(manager->GetObtainedCount(), 1);
 }
 
-TEST_F(CaptureTest, DiskShortDuringARecordStopsItWithTheNotice)
+// A record or a capture that stops before its end, on the free-space floor
+// or on a frame its file refuses (another size), while it holds frames:
+// every frame it took is written or counted as not written,
+// the camera log says why it stopped (not that it finished, nor that no
+// frame was lost), and the frames refused for room once the write it
+// stopped at had begun are not said to be skipped for the save's speed.
+// (The floor left the frames held uncounted and counted those of an
+// average not written as written, a failed frame of a capture to memory
+// left those after it uncounted; the log said "Acquisition finished." and
+// "No lost frame.".)
+TEST_F(CaptureTest, ASaveThatStopsBeforeItsEndSaysWhyAndCountsEveryFrameItTook)
 {
-    settings->SetVideoFormat(0);
-    settings->SetRamSaveChecked(false);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(10, 0);
-    manager->FrameSave(true, false);
-    ASSERT_TRUE(manager->IsSaving());
-    for (int i = 0; i < 2; ++i) {
-        SynthFrame f = MakeSynthFrame(quint32(i), 500, i);
-        ASSERT_TRUE(Offer(f));
+    enum class Kind
+    {
+        RecordToDisk, // two frames written, then three held behind the held writer
+        RecordToMemory,
+        Average,       // of three frames, its second result at the floor
+        StackToMemory, // six frames into a stack, the third of another size
+    };
+    const struct
+    {
+        const char* name;
+        Kind kind;
+        bool floor; // stopped by the free-space floor, else by a frame its file refuses
+        int saved, failed;
+        int videoFrames; // -1: no video
+        int tiffs;
+        const char* stopLine;
+        const char* message; // of the refused frame, %1 the file
+    } rows[] = {
+        {"record to disk, floor", Kind::RecordToDisk, true, 2, 3, 2, 0, "Disk space not enough; the capture has stopped.",
+         ""},
+        {"record to memory, floor", Kind::RecordToMemory, true, 0, 10, -1, 0,
+         "Disk space not enough; the capture has stopped.", ""},
+        {"averaged capture, floor", Kind::Average, true, 3, 3, -1, 1, "Disk space not enough; the capture has stopped.",
+         ""},
+        {"record to disk, a frame refused", Kind::RecordToDisk, false, 2, 3, 2, 0, "Could not write \"",
+         "Could not write \"%1\"; the capture has stopped.\nFrames taken: 5\nFrames kept in \"%1\": 2"},
+        {"capture to memory, a frame refused", Kind::StackToMemory, false, 2, 4, -1, 1, "Could not write \"",
+         "Could not write \"%1\"; the capture has stopped.\nFrames kept in \"%1\": 2"},
+    };
+    camera->timeStamps = true; // a capture that finishes says "No lost frame."
+    ImageProcessManager* processing = ImageProcessManager::GetInstance();
+    const auto plain = qScopeGuard([&] { processing->SetMode(0); });
+    steps.Install(manager);
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const QString& file : Files("*"))
+            QFile::remove(file);
+        freeMB = 50000;
+        const int logged = CameraLog().size();
+        const int shown = messages.size();
+        Choose(2);
+        settings->SetFramesPerStack(row.kind == Kind::StackToMemory ? 10 : 1);
+        settings->SetVideoFormat(0);
+        settings->SetRamSaveChecked(row.kind == Kind::RecordToMemory || row.kind == Kind::StackToMemory);
+        settings->SetTotalFrameChecked(true);
+        settings->SetTotalFrame(row.kind == Kind::Average ? 4 : row.kind == Kind::StackToMemory ? 6 : 10, 0);
+        processing->SetMode(row.kind == Kind::Average ? 1 : 0);
+        processing->SetImageAverageNumber(3);
+        QSignalSpy shortage(manager, &FrameSaveManager::signalDiskNotEnough);
+        QSignalSpy dropped(manager, &FrameSaveManager::signalUpdateDroppedNumber);
+        const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+        const bool record = row.kind == Kind::RecordToDisk || row.kind == Kind::RecordToMemory;
+        manager->FrameSave(record, false);
+        ASSERT_TRUE(manager->IsSaving());
+        const QString video = record ? QFileInfo(settings->nameList.value(0)).fileName() : QString();
+        // A frame of half the width: the video and the stack, made for the
+        // first frame's size, refuse it.
+        const auto narrower = [](SynthFrame& f) {
+            f.record.width /= 2;
+            f.record.widthStep /= 2;
+            f.record.imageSize /= 2;
+            std::memcpy(f.block.data(), &f.record, sizeof f.record);
+        };
+        switch (row.kind) {
+        case Kind::RecordToDisk: {
+            ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(2));
+            steps.Hold(CaptureSteps::Step::WriterWrites);
+            for (int i = 2; i < 5; ++i) {
+                SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
+                if (i == 2 && !row.floor)
+                    narrower(f);
+                ASSERT_TRUE(Offer(f)) << i;
+                if (i == 2)
+                    ASSERT_TRUE(
+                        QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::WriterWrites); }, 10000));
+            }
+            // No room for a fourth while the write the record stops at waits.
+            SynthFrame noRoom = MakeSynthFrame(5, 6, 5);
+            EXPECT_EQ(nullptr, manager->ObtainingToSave(noRoom.record, noRoom.block.data(), 0));
+            EXPECT_EQ(1, manager->GetSkippedCount());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dropped.isEmpty(); }, 10000)) << "the panel shows it";
+            if (row.floor)
+                freeMB = 1000;
+            steps.Release(CaptureSteps::Step::WriterWrites);
+            break;
+        }
+        case Kind::RecordToMemory:
+            ASSERT_TRUE(OfferFrames(9));
+            freeMB = 1000;
+            ASSERT_TRUE(OfferFrames(1)); // the memory is full: the record writes what it holds
+            break;
+        case Kind::Average:
+            ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(3));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Files("*.tif").size() == 1; }, 30000));
+            freeMB = 1000;
+            for (int i = 3; i < 6; ++i) {
+                SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
+                ASSERT_TRUE(Offer(f)) << i;
+                if (i < 5)
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+            }
+            break;
+        case Kind::StackToMemory:
+            for (int i = 0; i < 6; ++i) {
+                SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
+                if (i == 2)
+                    narrower(f);
+                ASSERT_TRUE(Offer(f)) << i;
+            }
+            break;
+        }
+        ASSERT_TRUE(WaitFinished());
+        SynthFrame after = MakeSynthFrame(9, 9, 9);
+        EXPECT_EQ(nullptr, manager->ObtainingToSave(after.record, after.block.data(), 0));
+        EXPECT_EQ(row.saved, manager->GetSavedCount());
+        EXPECT_EQ(row.failed, manager->GetFailedCount());
+        EXPECT_EQ(row.saved + row.failed, manager->GetObtainedCount()) << "every frame taken is counted";
+        EXPECT_EQ(0, manager->GetSkippedCount()) << "none skipped for the save's speed";
+        if (!dropped.isEmpty())
+            EXPECT_EQ(0, dropped.last().at(0).toInt()) << "the panel's last \"Dropped\" figure";
+        EXPECT_EQ(row.floor ? 1 : 0, shortage.size()) << "the faded notice is shown from the GUI thread";
+        const QStringList log = CameraLog().mid(logged);
+        EXPECT_EQ(1, log.filter(row.stopLine).size()) << log.join(" | ").toStdString();
+        EXPECT_TRUE(log.contains(QString("Frames not written: %1").arg(row.failed))) << log.join(" | ").toStdString();
+        for (const char* unsaid : {"Acquisition finished.", "No lost frame.", "Frames skipped"})
+            EXPECT_TRUE(log.filter(unsaid).isEmpty()) << log.join(" | ").toStdString();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!windowsBefore.contains(w))
+                for (QLabel* label : w->findChildren<QLabel*>())
+                    EXPECT_FALSE(label->text().contains("frames skipped")) << label->text().toStdString();
+        const QStringList tiffs = Files("*.tif");
+        EXPECT_EQ(row.tiffs, tiffs.size());
+        if (row.floor) {
+            EXPECT_EQ(shown, messages.size());
+        } else {
+            ASSERT_EQ(shown + 1, messages.size());
+            EXPECT_EQ(messages.last().at(1).toString(),
+                      QString(row.message).arg(record ? video : QFileInfo(tiffs.value(0)).fileName()));
+        }
+        if (row.kind == Kind::StackToMemory)
+            EXPECT_EQ(StackPages(tiffs), "[1, 2] clean");
+        const QStringList videos = Files("*.avi");
+        if (row.videoFrames < 0) {
+            EXPECT_TRUE(videos.isEmpty()) << "no video without frames";
+            continue;
+        }
+        ASSERT_EQ(1, videos.size());
+        EXPECT_EQ(row.videoFrames, ProbeVideo(videos.first()).frames) << "the frames written before stay";
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == 2; }, 5000));
-    freeMB = 1000;
-    QSignalSpy shortage(manager, &FrameSaveManager::signalDiskNotEnough);
-    SynthFrame f = MakeSynthFrame(2, 500, 2);
-    ASSERT_TRUE(Offer(f));
-    ASSERT_TRUE(WaitFinished());
-    EXPECT_EQ(shortage.size(), 1) << "the faded notice is shown from the GUI thread";
-    EXPECT_EQ(manager->GetSavedCount(), 2);
     EXPECT_GE(notes.Count(NotifyId::SavingStopping), 1);
     EXPECT_FALSE(notes.offGuiThread) << "notification 79 reaches observers on the GUI thread";
-    mediacodecs::VideoSource video;
-    ASSERT_TRUE(video.Open(Files("*.avi").value(0).toStdString())) << "the frames written before stay";
+}
+
+// A capture by time shorter than the camera's exposure takes no frame: the
+// log says why it saved nothing, not that it finished. (It said
+// "Acquisition finished." and "No lost frame.".)
+TEST_F(CaptureTest, ACaptureShorterThanTheExposureSaysWhyItSavedNothing)
+{
+    camera->timeStamps = true;
+    const double exposure = camera->GetExposureTime();
+    const auto restore = qScopeGuard([&] { camera->SetExposureTime(exposure); });
+    camera->SetExposureTime(500.0);
+    ASSERT_GT(camera->GetExposureTime(), 200.0);
+    Choose(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(false);
+    settings->SetTotalTime({0, 0, 200});
+    std::atomic<qint64> now{0};
+    manager->SetClock([&now] { return now.load(); });
+    const auto ownClock = qScopeGuard([this] { manager->SetClock(nullptr); });
+    const int logged = CameraLog().size();
+    ModalCloser closer;
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    // The clock runs on while only frames the capture cannot take come (a
+    // record of the wrong size): once its time is up, the next one ends it.
+    SynthFrame unfit = MakeSynthFrame(0, 1, 0.0);
+    unfit.record.headerSize = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            now += 100;
+            EXPECT_EQ(nullptr, manager->ObtainingToSave(unfit.record, unfit.block.data(), 0));
+            return WaitFinished(10);
+        },
+        10000));
+    const QString why = "Save failed. Please set the total time to be greater than the exposure time.";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closer.shown.contains(why); }, 10000)) << closer.shown.join(" | ").toStdString();
+    EXPECT_EQ(CameraLog().mid(logged), QStringList{why});
+}
+
+// A capture to memory whose blocks cannot be had (the address space of a
+// child run held to what it uses and 256 MB, the capture needing 2 GB)
+// starts nothing: the log says why, not that it finished.
+TEST_F(CaptureTest, ACaptureWhoseMemoryCannotBeHadSaysWhyItSavedNothing)
+{
+    if (qEnvironmentVariableIsEmpty("VISTRAND_NO_MEMORY_CHILD")) {
+        const QString out = RunChild("ACaptureWhoseMemoryCannotBeHadSaysWhyItSavedNothing",
+                                     "VISTRAND_NO_MEMORY_CHILD", "1");
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
+        return;
+    }
+    Choose(2);
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(20000, 0);
+    QFile status("/proc/self/status");
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const qint64 usedKB = QString::fromLatin1(status.readAll()).section("VmSize:", 1).section("kB", 0, 0).trimmed().toLongLong();
+    ASSERT_GT(usedKB, 0);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &limit), 0);
+    limit.rlim_cur = rlim_t(usedKB + 256 * 1024) * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    const int logged = CameraLog().size();
+    manager->FrameSave(false, false);
+    ASSERT_GT(qint64(settings->GetTotalFrame()) * ShotStore::GetInstance()->GetSaveFrameSize(), qint64(512) << 20);
+    ASSERT_TRUE(WaitFinished());
+    limit.rlim_cur = limit.rlim_max;
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().at(1).toString(), "There is not enough memory to save image!");
+    EXPECT_EQ(CameraLog().mid(logged), QStringList{"There is not enough memory to save image!"});
+    EXPECT_TRUE(Files("*").isEmpty());
 }
 
 // A frame whose samples are noise, which no encoder squeezes much.
@@ -950,9 +1163,10 @@ SynthFrame NoisyFrame(int index, double stamp)
 // A record into memory whose camera goes while it holds frames (they were
 // to go to the camera's recorder at its end, and the recorder went with the
 // camera): it ends with the message that the camera was disconnected and
-// counts those frames as not written, not with a message of a failed write.
-// The program may close the camera first (its reconnect), or the user's
-// stop may come first and the record find the recorder gone.
+// counts those frames as not written, not with a message of a failed write;
+// the camera log says so, and not that no frame was lost. The program may
+// close the camera first (its reconnect), or the user's stop may come first
+// and the record find the recorder gone.
 class CameraGoneTest : public CaptureTest
 {
 protected:
@@ -965,6 +1179,8 @@ protected:
         settings->SetRamSaveChecked(true);
         settings->SetTotalFrameChecked(true);
         settings->SetTotalFrame(10, 0);
+        camera->timeStamps = true;
+        const int logged = CameraLog().size();
         QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
         manager->FrameSave(true, false);
         ASSERT_TRUE(manager->IsSaving());
@@ -982,6 +1198,8 @@ protected:
         ASSERT_EQ(messages.size(), 1);
         EXPECT_EQ(messages.first().at(1).toString(), "The camera was disconnected; the capture has stopped.");
         EXPECT_TRUE(Files("*.avi").isEmpty()) << "no video without frames";
+        EXPECT_EQ(CameraLog().mid(logged),
+                  (QStringList{"The camera was disconnected; the capture has stopped.", "Frames not written: 3"}));
     }
 };
 
@@ -1185,15 +1403,17 @@ TEST_F(CaptureTest, AFailedWriteEndsTheCaptureAndKeepsWholeFrames)
 // or at their end), to memory, to disk and as a time-lapse: the record stops at the failure
 // with the message of the image captures, naming the video and what became
 // of it, and the camera log does not say it finished. The AVI and ASF files
-// keep their whole frames, read back by ffprobe without an error, at the
-// rate they were started with (their frames came a second apart, the
-// camera's every 100 ms: a file whose writing failed is not retimed); the
-// MP4 file, which no player reads without its end, is removed. An AVI whose
-// frames all went in but whose end (its index) did not: the recorder's end
-// fails, and the frames the index has room for stay. (The failures went
-// unsaid: the log said "Acquisition finished.", the MP4 had no index, the
-// cut AVI was retimed; the ASF file, which keeps its whole packets, was
-// removed.)
+// keep their whole frames, read back by ffprobe without an error, the AVI's
+// header counting them, at the rate they were started with (their frames
+// came a second apart, the camera's every 100 ms: a file whose writing
+// failed is not retimed); the MP4 file, which no player reads without its
+// end, is removed. The message says how many frames the record took; each
+// one its video does not keep is counted as not written (a record to memory
+// that kept 4 of the 12 it held counted 1). An AVI whose frames all went in
+// but whose end (its index) did not: the recorder's end fails, and the
+// frames the index has room for stay. (The failures went unsaid: the log
+// said "Acquisition finished.", the MP4 had no index, the cut AVI was
+// retimed; the ASF file, which keeps its whole packets, was removed.)
 TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAReadableVideo)
 {
     const struct
@@ -1270,6 +1490,7 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
         settings->SetIntervalTime(row.timeLapse ? FileSaveManager::TIME_MIN_S_MS{0, 0, 500}
                                                 : FileSaveManager::TIME_MIN_S_MS{});
         const int shown = messages.size();
+        const int logged = CameraLog().size();
         manager->FrameSave(true, row.timeLapse);
         ASSERT_TRUE(manager->IsSaving());
         EXPECT_EQ(manager->IsDelayRecord(), row.timeLapse);
@@ -1288,14 +1509,18 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
         ASSERT_TRUE(WaitFinished());
         ASSERT_EQ(messages.size(), shown + 1);
         const QString message = messages.last().at(1).toString();
-        EXPECT_TRUE(message.startsWith("Could not write \"" + video + "\"; the capture has stopped.\n"))
+        const int taken = manager->GetObtainedCount();
+        EXPECT_TRUE(message.startsWith("Could not write \"" + video + "\"; the capture has stopped.\nFrames taken: " +
+                                       QString::number(taken) + "\n"))
             << message.toStdString();
+        int kept = 0;
+        if (row.ram)
+            EXPECT_EQ(12, taken);
         if (row.kept) {
             const QString keptLine = "Frames kept in \"" + video + "\": ";
             ASSERT_TRUE(message.contains(keptLine)) << message.toStdString();
-            const int kept = message.section(keptLine, 1).toInt();
+            kept = message.section(keptLine, 1).toInt();
             EXPECT_GT(kept, 0);
-            EXPECT_LE(kept, manager->GetSavedCount());
             EXPECT_EQ(settings->nameList, QStringList{QDir(rowFolder).filePath(video)});
             std::printf("KEPT %s %d\n", row.name, kept);
         } else {
@@ -1303,6 +1528,10 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
                 << message.toStdString();
             EXPECT_TRUE(settings->nameList.isEmpty());
         }
+        EXPECT_EQ(kept, manager->GetSavedCount());
+        EXPECT_EQ(taken - kept, manager->GetFailedCount());
+        const QStringList log = CameraLog().mid(logged);
+        EXPECT_TRUE(log.contains(QString("Frames not written: %1").arg(taken - kept))) << log.join('\n').toStdString();
     }
     const QStringList log = CameraLog();
     EXPECT_EQ(log.filter("Could not write").size(), int(std::size(rows))) << log.join('\n').toStdString();
@@ -1328,7 +1557,10 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
             now = 1000 * i;
             SynthFrame f = NoisyFrame(i, 1000.0 * i);
             ASSERT_TRUE(Offer(f)) << i;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+            // Each frame is written, or, at the end, counted as not written.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return manager->GetSavedCount() + manager->GetFailedCount() == i + 1; }, 30000))
+                << i;
         }
         ASSERT_TRUE(WaitFinished());
         if (whole.isEmpty()) {
@@ -1339,8 +1571,10 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
         ASSERT_EQ(messages.size(), shown + 1);
         const QString video = QFileInfo(settings->nameList.value(0)).fileName();
         EXPECT_EQ(messages.last().at(1).toString(), "Could not write \"" + video +
-                                                        "\"; the capture has stopped.\nFrames kept in \"" + video +
-                                                        "\": 3");
+                                                        "\"; the capture has stopped.\nFrames taken: 4\nFrames kept in \"" +
+                                                        video + "\": 3");
+        EXPECT_EQ(3, manager->GetSavedCount());
+        EXPECT_EQ(1, manager->GetFailedCount());
     }
 }
 
@@ -1424,6 +1658,29 @@ TEST_F(CaptureTest, ACounterGapGivesTheLostFrameLine)
     const HvrRead r = ReadHvr(Files("*.hvr").value(0));
     ASSERT_EQ(r.frames, 4);
     EXPECT_EQ(r.indices, (QList<qint64>{0, 1, 3, 4})) << "indices relative to the first";
+}
+
+// A capture to disk by frame count stopped while its writer is held with
+// five frames in its write ring: it ends once they are written, as a
+// capture to memory does with what it holds. (It ended after the frame
+// being written: the four behind it were neither written nor counted.)
+TEST_F(CaptureTest, ACaptureToDiskStoppedWritesTheFramesItsRingHolds)
+{
+    SetRawSequenceToDisk(16, 20);
+    Choose(2);
+    const int logged = CameraLog().size();
+    steps.Hold(CaptureSteps::Step::WriterWrites);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_TRUE(OfferFrames(5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::WriterWrites); }, 10000));
+    manager->FrameSave(false, false); // the Capture button, pressed again
+    steps.Release(CaptureSteps::Step::WriterWrites);
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(5, manager->GetSavedCount());
+    EXPECT_EQ(0, manager->GetFailedCount());
+    EXPECT_EQ(5, Files("*.tif").size());
+    EXPECT_EQ(CameraLog().mid(logged), QStringList{"Acquisition finished."});
 }
 
 TEST_F(CaptureTest, FramesHandedToAFullWriteRingAreCountedAndReported)
@@ -1521,32 +1778,46 @@ TEST_F(CaptureTest, RawFramesHandedToAFullWriteRingAreCountedAndReported)
 // come once the frame count is reached are not skipped ones. The record's
 // video plays in the time its frames were taken over (it played at the
 // camera's rate, 10 frames a second, where 10 frames had come over 1.9 s: in
-// 1 s).
+// 1 s). A record that ends by its time, or by Stop, while the writer is
+// held with three frames waiting writes them all before it ends (it ended
+// once the frame being written was done: the two behind it were neither
+// written nor counted, and the log said "Acquisition finished.").
 TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlaysInItsRecordedTime)
 {
+    enum class End
+    {
+        Count, // its frame count
+        Time,  // its total time, 3 s
+        Stop,  // the user's Stop
+    };
     const struct
     {
         const char* name;
         bool video;
+        End end;
         int held;    // frames the save holds while it writes
         int skipped; // a record by count refuses the frames after its count by design
     } rows[] = {
-        {"record to disk by frame count", true, 3, 5},
-        {"capture to disk by time", false, 1, 10},
+        {"record to disk by frame count", true, End::Count, 3, 5},
+        {"record to disk by time", true, End::Time, 3, 8},
+        {"record to disk stopped", true, End::Stop, 3, 8},
+        {"capture to disk by time", false, End::Stop, 1, 10},
     };
     FedFrameRate fed;
     const auto ownClock = qScopeGuard([this] { manager->SetClock(nullptr); });
     ASSERT_TRUE(RecordTenFramesASecondToDisk(fed, settings));
     settings->SetAutoStopChecked(true);
     settings->SetTotalFrame(10, 0);
-    settings->SetTotalTime({1, 0, 0});
+    settings->SetTotalTime({0, 3, 0});
     Choose(2);
     std::atomic<qint64> now{0};
     manager->SetClock([&now] { return now.load(); });
     steps.Install(manager);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        settings->SetTotalFrameChecked(row.video);
+        for (const QString& video : Files("*.avi"))
+            QFile::remove(video);
+        settings->SetTotalFrameChecked(row.end == End::Count);
         now = 0;
         steps.Hold(CaptureSteps::Step::WriterWrites);
         QSignalSpy dropped(manager, &FrameSaveManager::signalUpdateDroppedNumber);
@@ -1559,7 +1830,7 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
             for (int half = 0; half < 2; ++half) {
                 now = 200 * i + 100 * half;
                 SynthFrame f = MakeSynthFrame(quint32(2 * i + half), quint16(1000 * (i + 1) + half), double(now.load()));
-                const bool room = pending < row.held && !(row.video && taken >= 10);
+                const bool room = pending < row.held && !(row.end == End::Count && taken >= 10);
                 if (taken == 0)
                     ASSERT_TRUE(Offer(f)) << "the save takes frames once it has started";
                 else
@@ -1575,11 +1846,30 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
             --pending;
             ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
         }
+        if (row.video && row.end != End::Count) {
+            // The writer is held at its next frame, with three frames waiting.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::WriterWrites); }, 10000));
+            now = 2000;
+            SynthFrame third = MakeSynthFrame(20, 1, 2000.0);
+            ASSERT_TRUE(Offer(third));
+            takenAt.push_back(now);
+            ++taken;
+            ASSERT_EQ(3, manager->GetObtainedCount() - manager->GetSavedCount());
+            if (row.end == End::Time) {
+                now = 3000; // the next frame finds the time up
+                SynthFrame late = MakeSynthFrame(21, 1, 3000.0);
+                EXPECT_EQ(nullptr, manager->ObtainingToSave(late.record, late.block.data(), 0));
+            } else {
+                manager->FrameSave(true, false); // the Record button, pressed again
+            }
+        }
         if (!row.video)
             manager->StopSaving(); // a capture by time runs until its time or a stop
         steps.Release(CaptureSteps::Step::WriterWrites);
         ASSERT_TRUE(WaitFinished());
-        EXPECT_EQ(row.video ? 10 : taken, manager->GetSavedCount());
+        EXPECT_EQ(taken, manager->GetObtainedCount());
+        EXPECT_EQ(taken, manager->GetSavedCount()) << "every frame taken is written";
+        EXPECT_EQ(0, manager->GetFailedCount());
         EXPECT_EQ(row.skipped, manager->GetSkippedCount());
         EXPECT_EQ(0, manager->GetDroppedCount()) << "no write ring";
         ASSERT_FALSE(dropped.isEmpty()) << "the progress panel was never told of a skipped frame";
@@ -1596,12 +1886,13 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
         const QStringList videos = Files("*.avi");
         ASSERT_EQ(videos.size(), 1);
         const ProbedVideo probe = ProbeVideo(videos.first());
-        EXPECT_EQ(10, probe.frames) << probe.text.toStdString();
+        EXPECT_EQ(taken, probe.frames) << probe.text.toStdString();
         ASSERT_GT(probe.rate, 0.0) << probe.text.toStdString();
-        // Ten frames taken from 0 to 1.4 s, one every 156 ms: 1.56 s.
-        ASSERT_EQ(takenAt.size(), 10u);
-        const double recorded = (takenAt.back() - takenAt.front()) / 1000.0 * 10.0 / 9.0;
-        EXPECT_NEAR(recorded, 10.0 / probe.rate, 0.05) << probe.text.toStdString();
+        // By count, ten frames taken from 0 to 1.4 s, one every 156 ms:
+        // 1.56 s.
+        ASSERT_EQ(takenAt.size(), size_t(taken));
+        const double recorded = (takenAt.back() - takenAt.front()) / 1000.0 * taken / (taken - 1);
+        EXPECT_NEAR(recorded, taken / probe.rate, 0.05) << probe.text.toStdString();
     }
 }
 
@@ -2232,6 +2523,57 @@ TEST_F(CaptureTest, AFailedAppendKeepsTheWholePagesOfALaterStackAndIsReportedOnc
     EXPECT_EQ(CameraLog().filter("Could not write").size(), logged + 1) << CameraLog().join('\n').toStdString();
 }
 
+// A capture into stacks of ten frames, as multi-page TIFF and raw sequence,
+// whose files may not grow past two and a half frames (a child run): the
+// third frame fails in both, and the message says what each file keeps, as
+// a record's says of its video; both read back with those frames. (It said
+// only "Could not write ...".)
+TEST_F(CaptureTest, AStackCaptureStoppedByAFailedWriteSaysWhatItsFilesKeep)
+{
+    const QByteArray childFolder = qgetenv("VISTRAND_STACK_KEPT_CHILD");
+    if (childFolder.isEmpty()) {
+        const QString out = RunChild("AStackCaptureStoppedByAFailedWriteSaysWhatItsFilesKeep",
+                                     "VISTRAND_STACK_KEPT_CHILD", folder.path());
+        ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
+        const QStringList stacks = Files("*.tif");
+        ASSERT_EQ(stacks.size(), 1);
+        EXPECT_EQ(StackPages(stacks), "[1, 2] clean");
+        const QStringList raw = Files("*.hvr");
+        ASSERT_EQ(raw.size(), 1);
+        const HvrRead r = ReadHvr(raw.first());
+        EXPECT_EQ(r.frames, 2);
+        EXPECT_EQ(r.indices, (QList<qint64>{0, 1}));
+        const QString message = out.section("MESSAGE ", 1).section("\nEND", 0, 0);
+        EXPECT_EQ(message, QString("Could not write \"%1\"; the capture has stopped.\nFrames kept in \"%1\": 2\n"
+                                   "Frames kept in \"%2\": 2")
+                               .arg(QFileInfo(stacks.first()).fileName(), QFileInfo(raw.first()).fileName()));
+        return;
+    }
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    const qint64 block = hvimg::kRecordSize + qint64(t->width) * t->height * 2;
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    limit.rlim_cur = rlim_t(2 * block + block / 2);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    settings->SetSavePath(QString::fromLocal8Bit(childFolder));
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    const int logged = CameraLog().size();
+    Choose(3);
+    settings->SetFramesPerStack(10);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(10, 0);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(2));
+    const QString message = OfferTheFrameThatFails(2, messages);
+    std::printf("MESSAGE %s\nEND\n", qPrintable(message));
+    const QStringList log = CameraLog().mid(logged);
+    EXPECT_EQ(log.filter("Frames kept in").size(), 2) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter("Acquisition finished.").isEmpty()) << log.join('\n').toStdString();
+}
+
 // The disk fills in the middle of a frame written in two formats (a small
 // file system of its own in a child run): the message names the file that
 // failed first, written by that frame; every file that holds no whole frame
@@ -2740,9 +3082,19 @@ TEST_F(CaptureTest, RawSequenceRecordsHoldNoAddressesAndIdenticalFramesGiveIdent
 
 // A record with the scale bar burnt in writes every frame in colour with
 // the bar on it, the second and later frames into the buffer the first
-// one's bar was drawn in.
+// one's bar was drawn in. With the bar hidden (the graphics still combined)
+// the frames are plain, and a frame needs the disk room of a plain one.
 TEST_F(CaptureTest, ARecordWithTheScaleBarBurntInHasItOnEveryFrame)
 {
+    const struct
+    {
+        const char* name;
+        bool barShown;
+        const char* frames; // each frame: its colour, and the bar or none
+    } rows[] = {
+        {"bar shown", true, "colour bar, colour bar, colour bar"},
+        {"bar hidden", false, "grey plain, grey plain, grey plain"},
+    };
     FedFrameRate fed;
     ASSERT_TRUE(RecordTenFramesASecondToDisk(fed, settings));
     settings->SetAutoStopChecked(true);
@@ -2753,25 +3105,36 @@ TEST_F(CaptureTest, ARecordWithTheScaleBarBurntInHasItOnEveryFrame)
     manager->SetViewManager(&view);
     MeasureConfigManager* measure = MeasureConfigManager::GetInstance();
     const auto before = measure->measureToolParameter;
-    measure->measureToolParameter.combineGraphicsFlag = true;
-    measure->measureToolParameter.scaleVisible = true;
     const auto restore = qScopeGuard([&] {
         measure->measureToolParameter = before;
         manager->SetViewManager(nullptr);
     });
-    manager->FrameSave(true, false);
-    ASSERT_TRUE(manager->IsSaving());
-    for (int i = 0; i < 3; ++i) {
-        SynthFrame f = MakeSynthFrame(quint32(i), 20000, 100.0 * i);
-        ASSERT_TRUE(Offer(f)) << i;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
-    }
-    ASSERT_TRUE(WaitFinished());
-    const QStringList videos = Files("*.avi");
-    ASSERT_EQ(videos.size(), 1);
-    // Each frame: its colour, and the spread of its values (a plain frame
-    // has none; the bar and its text give some).
-    EXPECT_EQ(RunPython(R"PY(
+    measure->measureToolParameter.combineGraphicsFlag = false;
+    const qint64 plainRoom = manager->GetFrameFootprint(FrameSaveManager::SaveKind::Video).disk;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const QString& video : Files("*.avi"))
+            QFile::remove(video);
+        measure->measureToolParameter.combineGraphicsFlag = true;
+        measure->measureToolParameter.scaleVisible = row.barShown;
+        const qint64 room = manager->GetFrameFootprint(FrameSaveManager::SaveKind::Video).disk;
+        if (row.barShown)
+            EXPECT_GT(room, 2 * plainRoom) << "a colour frame";
+        else
+            EXPECT_EQ(room, plainRoom);
+        manager->FrameSave(true, false);
+        ASSERT_TRUE(manager->IsSaving());
+        for (int i = 0; i < 3; ++i) {
+            SynthFrame f = MakeSynthFrame(quint32(i), 20000, 100.0 * i);
+            ASSERT_TRUE(Offer(f)) << i;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+        }
+        ASSERT_TRUE(WaitFinished());
+        const QStringList videos = Files("*.avi");
+        ASSERT_EQ(videos.size(), 1);
+        // Each frame: whether its colour channels differ, and the spread of
+        // its values (a plain frame has none; the bar and its text give some).
+        EXPECT_EQ(RunPython(R"PY(
 import sys, cv2
 v = cv2.VideoCapture(sys.argv[1])
 out = []
@@ -2779,8 +3142,10 @@ while True:
     ok, f = v.read()
     if not ok:
         break
-    out.append("%d %s" % (f.shape[2], "bar" if int(f.max()) - int(f.min()) > 60 else "plain"))
+    colour = (f[:, :, 0] != f[:, :, 1]).any() or (f[:, :, 1] != f[:, :, 2]).any()
+    out.append("%s %s" % ("colour" if colour else "grey", "bar" if int(f.max()) - int(f.min()) > 60 else "plain"))
 print(", ".join(out))
 )PY", {videos.first()}),
-              "3 bar, 3 bar, 3 bar");
+                  row.frames);
+    }
 }
