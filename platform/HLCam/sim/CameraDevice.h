@@ -95,6 +95,9 @@ public:
     // of another model is refused (HLCAM_ERR_FILE).
     int SaveProfile(const char* name);
     int LoadProfile(const char* name);
+    // Simulation only: every camera's recorder, image files and profiles
+    // refused (HLCAM_ERR_NOT_SUPPORTED) while set. Thread-safe.
+    static void SimSetFilesRefused(bool refused);
 
     virtual int RegRead(HLCAM_REG_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int RegWrite(const HLCAM_REG_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }

@@ -6,6 +6,7 @@
 #include "TiffWriter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -93,7 +94,15 @@ bool WriteFeature(CameraDevice& d, const char* name, double value)
     return d.ElementSet(e, HLXML_DEVICE_CAMERA) == HLCAM_OK;
 }
 
+// Set by HLCAM_Sim_SetFilesRefused.
+std::atomic<bool> filesRefused{false};
+
 } // namespace
+
+void CameraDevice::SimSetFilesRefused(bool refused)
+{
+    filesRefused = refused;
+}
 
 void CameraDevice::Shutdown()
 {
@@ -104,6 +113,8 @@ void CameraDevice::Shutdown()
 
 int CameraDevice::RecStart(const HLCAM_REC_ATTR& rec)
 {
+    if (filesRefused)
+        return HLCAM_ERR_NOT_SUPPORTED;
     if (!rec.pPath)
         return HLCAM_ERR_INVALID_PARAMETER;
     return recorder_.Start(rec.nCodec, rec.pPath, rec.fFrameRate);
@@ -111,21 +122,35 @@ int CameraDevice::RecStart(const HLCAM_REC_ATTR& rec)
 
 int CameraDevice::RecAppend(const HLCAM_FRAME& frame)
 {
+    if (filesRefused)
+        return HLCAM_ERR_NOT_SUPPORTED;
     const cv::Mat m = WrapFrame(frame);
     if (m.empty())
         return HLCAM_ERR_INVALID_PARAMETER;
     return recorder_.Append(m, frame.nDepth);
 }
 
-int CameraDevice::RecStop() { return recorder_.Stop(); }
+int CameraDevice::RecStop()
+{
+    // A record started before the refusal is still ended.
+    const int r = recorder_.Stop();
+    return filesRefused && r == HLCAM_ERR_NOT_STARTED ? HLCAM_ERR_NOT_SUPPORTED : r;
+}
 
-int CameraDevice::RecSetAppendMode(int mode) { return recorder_.SetAppendMode(mode); }
+int CameraDevice::RecSetAppendMode(int mode)
+{
+    if (filesRefused)
+        return HLCAM_ERR_NOT_SUPPORTED;
+    return recorder_.SetAppendMode(mode);
+}
 int CameraDevice::SimGetRecordAppendMode() { return recorder_.AppendMode(); }
 
 // ---- Image files ------------------------------------------------------------------------
 
 int CameraDevice::SaveImage(const HLCAM_FILE_ATTR& file)
 {
+    if (filesRefused)
+        return HLCAM_ERR_NOT_SUPPORTED;
     if (!file.pPath || !*file.pPath || !file.pFrame)
         return HLCAM_ERR_INVALID_PARAMETER;
     const char* suffix = nullptr;
@@ -167,7 +192,7 @@ int CameraDevice::SaveProfile(const char* name)
     if (plain.empty())
         return HLCAM_ERR_INVALID_PARAMETER;
     const std::string folder = ProfileFolder();
-    if (folder.empty())
+    if (folder.empty() || filesRefused)
         return HLCAM_ERR_NOT_SUPPORTED;
     const std::string text = "model=" + ProfileModel() + "\n" + ProfileSettings();
     std::error_code ec;
@@ -186,7 +211,7 @@ int CameraDevice::LoadProfile(const char* name)
     if (plain.empty())
         return HLCAM_ERR_INVALID_PARAMETER;
     const std::string folder = ProfileFolder();
-    if (folder.empty())
+    if (folder.empty() || filesRefused)
         return HLCAM_ERR_NOT_SUPPORTED;
     std::ifstream f(fs::path(folder) / (plain + ".profile"));
     if (!f)

@@ -279,7 +279,7 @@ void FrameSaveManager::TearDown()
         if (camera && !camera->StopRecord() && !recordFailed && !cameraClosed && !video.isEmpty()) {
             recordFailed = true;
             if (!failureShown)
-                recordFailure = LogWriteFailure(video);
+                recordFailure = LogWriteFailure(video, DeviceCore::LastFileCallRefusedByCamera());
             failureShown = true;
         }
         if (recordFailed) {
@@ -709,7 +709,8 @@ bool FrameSaveManager::SaveVideo()
         if (!ok) {
             ++failedCount;
             recordFailed = true;
-            EndOnWriteFailure(FileSaveManager::GetInstance()->nameList);
+            EndOnWriteFailure(FileSaveManager::GetInstance()->nameList,
+                              camera && DeviceCore::LastFileCallRefusedByCamera());
             return true;
         }
         if (videoFrames++ == 0)
@@ -812,20 +813,25 @@ bool FrameSaveManager::CheckDisk()
     return false;
 }
 
-QString FrameSaveManager::LogWriteFailure(const QString& failed)
+QString FrameSaveManager::LogWriteFailure(const QString& failed, bool refusedByCamera)
 {
-    const QString text = tr("Could not write \"%1\"; the capture has stopped.").arg(QFileInfo(failed).fileName());
+    const QString name = QFileInfo(failed).fileName();
+    const QString text = refusedByCamera
+                             ? tr("The camera does not offer saving \"%1\"; the capture has stopped.").arg(name)
+                             : tr("Could not write \"%1\"; the capture has stopped.").arg(name);
     SHOT_WARN("%s", qPrintable(text));
     CameraLogManager::GetInstance()->AddStringLog(text);
     return text;
 }
 
-void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
+void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore, bool refusedByCamera)
 {
     FileSaveManager* files = FileSaveManager::GetInstance();
     // The frame was written as images or as a spectrum: the writer that
     // failed names the file (both are cleared when a capture starts).
     QString failed = imageSaver->GetFailedPath();
+    if (!failed.isEmpty())
+        refusedByCamera = imageSaver->FailedByCamera();
     if (failed.isEmpty())
         failed = spectrumSaver->GetFailedPath();
     if (failed.isEmpty() && !files->nameList.isEmpty())
@@ -841,7 +847,7 @@ void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
             QFileInfo::exists(incomplete))
             QFile::remove(incomplete);
     }
-    const QString text = LogWriteFailure(failed);
+    const QString text = LogWriteFailure(failed, refusedByCamera);
     running = false;
     failureShown = true; // the message, or the notice of a full disk
     if (CheckDisk()) {

@@ -61,8 +61,10 @@ public:
             expected.append({path, FileState::Of(path)});
     }
     // Notes `path` once; `keepsFrames` where it holds whole frames written
-    // before the failure (a raw sequence, a multi-page stack, an SPE file).
-    void Note(const QString& path, bool keepsFrames = false)
+    // before the failure (a raw sequence, a multi-page stack, an SPE file),
+    // `refusedByCamera` where the camera does not offer the write (no disk
+    // failed).
+    void Note(const QString& path, bool keepsFrames = false, bool refusedByCamera = false)
     {
         for (const Failure& failure : failures)
             if (failure.path == path)
@@ -71,7 +73,7 @@ public:
         for (const Expected& file : expected)
             if (file.path == path)
                 untouched = file.state == FileState::Of(path);
-        failures.append({path, keepsFrames, untouched});
+        failures.append({path, keepsFrames, untouched, refusedByCamera});
     }
     void Clear()
     {
@@ -80,6 +82,7 @@ public:
     }
     QString FirstPath() const { return failures.isEmpty() ? QString() : failures.first().path; }
     bool FirstKeepsFrames() const { return !failures.isEmpty() && failures.first().keepsFrames; }
+    bool FirstRefusedByCamera() const { return !failures.isEmpty() && failures.first().refusedByCamera; }
     // Every failed file that the failed write reached and that holds no
     // whole frame.
     QStringList Incomplete() const
@@ -97,6 +100,7 @@ private:
         QString path;
         bool keepsFrames = false;
         bool untouched = false; // as it was before the writes began
+        bool refusedByCamera = false;
     };
     struct Expected
     {
