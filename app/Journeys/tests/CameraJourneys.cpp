@@ -400,11 +400,13 @@ TEST_F(CameraJourneys, AGigECameraThroughTheTransportCapturesStillsAndRecords)
     Click(Find<QRadioButton>("radioButtonTotalFrame"));
     TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), "20");
     TypeInto(Find<QSpinBox>("spinBoxFramesPerStack"), "1");
+    // A message, of a failed capture or record, is read and closed.
+    const auto message = NextMessage(240000);
     Click(CaptureButton());
     ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.dcm").size() == 20 &&
                     FrameSaveManager::GetInstance()->IsSaveFinished() && Window()->isEnabled(),
                 60000)
-        << FilesBelow(DefaultSaveFolder(), "*");
+        << *message << FilesBelow(DefaultSaveFolder(), "*");
     QStringList stills;
     for (const char* pattern : {"*.tif", "*.png", "*.jpg", "*.dcm"}) {
         const QStringList files = FilesBelow(DefaultSaveFolder(), pattern);
@@ -451,7 +453,7 @@ TEST_F(CameraJourneys, AGigECameraThroughTheTransportCapturesStillsAndRecords)
         ASSERT_SOON(FilesBelow(DefaultSaveFolder(), pattern).size() == 1 &&
                         FrameSaveManager::GetInstance()->IsSaveFinished() && Window()->isEnabled(),
                     60000)
-            << FilesBelow(DefaultSaveFolder(), "*");
+            << *message << FilesBelow(DefaultSaveFolder(), "*");
         const QString video = FilesBelow(DefaultSaveFolder(), pattern).first();
         const ReaderResult probe = RunReader("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
                                                          "-show_entries", "stream=width,height,nb_read_frames",
@@ -478,6 +480,7 @@ TEST_F(CameraJourneys, AGigECameraThroughTheTransportCapturesStillsAndRecords)
         EXPECT_EQ(stream.value(2), counts.value(0)) << frames.out;
         EXPECT_EQ(counts.value(0), counts.value(1)) << "every frame one of the camera's pictures: " << frames.out;
     }
+    EXPECT_TRUE(message->isEmpty()) << *message;
     EXPECT_TRUE(CameraLog().filter("Could not write").isEmpty()) << CameraLog();
     EXPECT_TRUE(CameraLog().filter("Frames not written").isEmpty()) << CameraLog();
 }

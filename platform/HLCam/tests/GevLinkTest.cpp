@@ -630,7 +630,7 @@ TEST(GevLink, StillsOfACameraThroughTheTransportHoldThePicturesItSent)
 }
 
 // Two-second records of a camera reached through the transport, AVI
-// (uncompressed) and MP4 (MPEG-4), as ffprobe reads them: every frame
+// (uncompressed), MP4, MOV and ASF (MPEG-4), as ffprobe reads them: every frame
 // appended, of the camera's size; the AVI's frames, decoded by ffmpeg, are
 // the pictures our camera sent, in order.
 TEST(GevLink, RecordsOfACameraThroughTheTransportHoldTheFramesItSent)
@@ -648,7 +648,8 @@ TEST(GevLink, RecordsOfACameraThroughTheTransportHoldTheFramesItSent)
             const struct {
                 int codec;
                 const char* path;
-            } kRecords[] = {{HLCAM_CODEC_RAW, "record.avi"}, {HLCAM_CODEC_MPEG4, "record.mp4"}};
+            } kRecords[] = {{HLCAM_CODEC_RAW, "record.avi"}, {HLCAM_CODEC_MPEG4, "record.mp4"},
+                            {HLCAM_CODEC_MPEG4, "record.mov"}, {HLCAM_CODEC_MPEG4, "record.asf"}};
             for (const auto& r : kRecords) {
                 EXPECT_EQ(HLCAM_OK, HLCAM_Rec_SetAppendMode(&cam, HLCAM_REC_APPEND_DIRECT));
                 std::string path = r.path;
