@@ -36,6 +36,7 @@
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -388,9 +389,23 @@ TEST_F(CameraJourneys, AGigECameraThroughTheTransportCapturesStillsAndRecords)
     if (ecltest::enter_private_netns() != 0)
         GTEST_SKIP() << "no network namespace of the journey's own can be made here";
     ecltest::ScopedWorkDir dir;
-    ecltest::StreamingCamera device(ecltest::StreamingCamera::Options{});
+    ecltest::StreamingCamera::Options options;
+    options.version = "2.14.1-build7";
+    ecltest::StreamingCamera device(options);
     StartProgram("gevlink@127.0.0.1");
     ExpectLive({160, 120});
+    // The camera information shows its whole firmware version and its serial
+    // number (its standard feature: it has none of the maker's serial-number
+    // registers).
+    {
+        std::unique_ptr<QWidget> info(ShellFrame::GetInstance()->GetCameraInfoUI());
+        QStringList rows;
+        for (QTreeWidget* tree : info->findChildren<QTreeWidget*>())
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                rows << tree->topLevelItem(i)->text(0) + "=" + tree->topLevelItem(i)->text(1);
+        EXPECT_TRUE(rows.contains("SN=LT0001")) << rows;
+        EXPECT_TRUE(rows.contains("Firmware Serial No.=2.14.1-build7")) << rows;
+    }
 
     ShowCameraPage("Acquisition");
     for (const char* format : {"checkBoxTIF", "checkBoxPNG", "checkBoxJPG", "checkBoxDICOM"})
