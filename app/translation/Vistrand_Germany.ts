@@ -2207,6 +2207,14 @@ Summe der Pixel nicht überläuft.
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>Die Kamera wurde getrennt; die Aufnahme wurde beendet.</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>Die Kamera bietet das Speichern von „%1“ nicht an; die Aufnahme wurde beendet.</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>Aufzeichnung fehlgeschlagen. Die Kamera bietet keine Videoaufzeichnung an.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

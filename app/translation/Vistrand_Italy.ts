@@ -2207,6 +2207,14 @@ Modalità a 32 bit attiva. </translation>
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>La telecamera è stata scollegata; l'acquisizione è stata interrotta.</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>La fotocamera non consente di salvare "%1"; l'acquisizione è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>Registrazione non riuscita. La fotocamera non consente la registrazione.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2207,6 +2207,14 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>Kamera została odłączona; akwizycja została zatrzymana.</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>Kamera nie oferuje zapisu „%1”; akwizycja została zatrzymana.</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>Nagrywanie nie powiodło się. Kamera nie oferuje nagrywania.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

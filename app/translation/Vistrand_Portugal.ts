@@ -2207,6 +2207,14 @@ Modo de 32 bits ativo. </translation>
         <source>The camera was disconnected; the capture has stopped.</source>
         <translation>A câmara foi desligada; a captura foi parada.</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>A câmara não permite guardar «%1»; a captura foi parada.</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>Falha na gravação. A câmara não permite gravar vídeo.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>
