@@ -2215,6 +2215,14 @@ Mode 32 bits activé. </translation>
         <source>Disk space not enough; the capture has stopped.</source>
         <translation>Espace disque insuffisant ; la capture est arrêtée.</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>La caméra ne permet pas d'enregistrer « %1 » ; la capture est arrêtée.</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>Échec de l'enregistrement. La caméra ne permet pas l'enregistrement vidéo.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2215,6 +2215,14 @@ Summe der Pixel nicht überläuft.
         <source>Disk space not enough; the capture has stopped.</source>
         <translation>Nicht genügend Speicherplatz auf dem Datenträger; die Aufnahme wurde beendet.</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>Die Kamera bietet das Speichern von „%1“ nicht an; die Aufnahme wurde beendet.</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>Aufzeichnung fehlgeschlagen. Die Kamera bietet keine Videoaufzeichnung an.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

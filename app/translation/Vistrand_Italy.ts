@@ -2215,6 +2215,14 @@ Modalità a 32 bit attiva. </translation>
         <source>Disk space not enough; the capture has stopped.</source>
         <translation>Spazio su disco insufficiente; l'acquisizione è stata interrotta.</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>La fotocamera non consente di salvare "%1"; l'acquisizione è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>Registrazione non riuscita. La fotocamera non consente la registrazione.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

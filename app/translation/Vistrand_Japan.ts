@@ -2215,6 +2215,14 @@ headroom for the summation of the pixels.
         <source>Disk space not enough; the capture has stopped.</source>
         <translation>ディスクの空き容量が不足したため、取り込みを停止しました。</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>このカメラは「%1」の保存に対応していないため、取り込みを停止しました。</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>録画に失敗しました。このカメラは録画に対応していません。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

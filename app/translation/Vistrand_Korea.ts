@@ -2215,6 +2215,14 @@ headroom for the summation of the pixels.
         <source>Disk space not enough; the capture has stopped.</source>
         <translation>디스크 공간이 부족하여 캡처를 중지했습니다.</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>이 카메라는 "%1" 저장을 지원하지 않아 캡처를 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>녹화 실패. 이 카메라는 녹화를 지원하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2215,6 +2215,14 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>Disk space not enough; the capture has stopped.</source>
         <translation>Za mało miejsca na dysku; akwizycja została zatrzymana.</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>Kamera nie oferuje zapisu „%1”; akwizycja została zatrzymana.</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>Nagrywanie nie powiodło się. Kamera nie oferuje nagrywania.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2215,6 +2215,14 @@ Modo de 32 bits ativo. </translation>
         <source>Disk space not enough; the capture has stopped.</source>
         <translation>Espaço em disco insuficiente; a captura foi parada.</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>A câmara não permite guardar «%1»; a captura foi parada.</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>Falha na gravação. A câmara não permite gravar vídeo.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

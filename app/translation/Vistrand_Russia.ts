@@ -2215,6 +2215,14 @@ headroom for the summation of the pixels.
         <source>Disk space not enough; the capture has stopped.</source>
         <translation>Недостаточно места на диске; съёмка остановлена.</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>Камера не поддерживает сохранение «%1»; съёмка остановлена.</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>Ошибка записи. Камера не поддерживает запись видео.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

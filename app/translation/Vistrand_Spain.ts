@@ -2215,6 +2215,14 @@ Modo de 32 bits activado. </translation>
         <source>Disk space not enough; the capture has stopped.</source>
         <translation>Espacio en disco insuficiente; la captura se ha detenido.</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>La cámara no permite guardar «%1»; la captura se ha detenido.</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>Error de grabación. La cámara no permite grabar vídeo.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

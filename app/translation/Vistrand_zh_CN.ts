@@ -2214,6 +2214,14 @@ headroom for the summation of the pixels.
         <source>Disk space not enough; the capture has stopped.</source>
         <translation>磁盘空间不足，采集已停止。</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>相机不支持保存“%1”，采集已停止。</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>录制失败。相机不支持录制。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2214,6 +2214,14 @@ headroom for the summation of the pixels.
         <source>Disk space not enough; the capture has stopped.</source>
         <translation>磁碟空間不足，擷取已停止。</translation>
     </message>
+    <message>
+        <source>The camera does not offer saving "%1"; the capture has stopped.</source>
+        <translation>相機不支援儲存「%1」，擷取已停止。</translation>
+    </message>
+    <message>
+        <source>Record failed. The camera does not offer recording.</source>
+        <translation>錄製失敗。相機不支援錄製。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

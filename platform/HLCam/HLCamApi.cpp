@@ -462,6 +462,14 @@ int HLCAM_Sim_GetRecordAppendMode(HLCAM* cam)
     return WithDevice(cam, [](CameraDevice& d) { return d.SimGetRecordAppendMode(); });
 }
 
+int HLCAM_Sim_SetFilesRefused(int refused)
+{
+    return Guard([refused] {
+        CameraDevice::SimSetFilesRefused(refused != 0);
+        return HLCAM_OK;
+    });
+}
+
 int HLCAM_Sim_GetCaptureState(HLCAM* cam, int* capturing, unsigned char** attached)
 {
     return WithDevice(cam, [=](CameraDevice& d) {

@@ -65,6 +65,12 @@ HLCAM_EXPORT int HLCAM_Sim_SetFlatFieldStalled(struct _tagHLCAM* cam, int stalle
  * HLCAM_ERR_INVALID_HANDLE for a camera that is not open. */
 HLCAM_EXPORT int HLCAM_Sim_GetRecordAppendMode(struct _tagHLCAM* cam);
 
+/* With `refused` non-zero, the record, image-file and profile functions
+ * (HLCAM_Rec_*, HLCAM_File_*) of every camera report HLCAM_ERR_NOT_SUPPORTED
+ * from now on, as those of a camera that does not offer them; 0 serves them
+ * again. Process-wide; HLCAM_Api_Init serves them. */
+HLCAM_EXPORT int HLCAM_Sim_SetFilesRefused(int refused);
+
 /* The capture state of the open camera `cam`: *capturing is 1 from
  * HLCAM_Cap_Start to HLCAM_Cap_Stop, else 0; *attached is the frame block
  * attached with HLCAM_Buf_Attach (null when none is). Either pointer may be

@@ -36,6 +36,7 @@
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -372,6 +373,131 @@ TEST_F(CameraJourneys, AGigECameraThatStopsAnsweringDuringACaptureIsLetGoAndCome
     Choose(cameras, gige);
     ExpectLive({160, 120});
     EXPECT_EQ(gige, cameras->currentText());
+}
+
+// A GigE Vision camera reached through the transport (our own, on the
+// loopback of a network namespace of the journey's own) saves what its
+// user asks for: a capture of 20 frames to disk as TIFF, PNG, JPEG and DICOM
+// files, each file read back by an outside reader as one of the pictures
+// the camera sent (the JPEG files within their loss); then two-second AVI
+// and MP4 records, each read by ffprobe with the camera's size and about
+// its rate, the AVI's frames (uncompressed) the camera's pictures. Nothing
+// is reported as not written. (Each still stopped the capture with "Could
+// not write", and Record refused at once.)
+TEST_F(CameraJourneys, AGigECameraThroughTheTransportCapturesStillsAndRecords)
+{
+    if (ecltest::enter_private_netns() != 0)
+        GTEST_SKIP() << "no network namespace of the journey's own can be made here";
+    ecltest::ScopedWorkDir dir;
+    ecltest::StreamingCamera::Options options;
+    options.version = "2.14.1-build7";
+    ecltest::StreamingCamera device(options);
+    StartProgram("gevlink@127.0.0.1");
+    ExpectLive({160, 120});
+    // The camera information shows its whole firmware version and its serial
+    // number (its standard feature: it has none of the maker's serial-number
+    // registers).
+    {
+        std::unique_ptr<QWidget> info(ShellFrame::GetInstance()->GetCameraInfoUI());
+        QStringList rows;
+        for (QTreeWidget* tree : info->findChildren<QTreeWidget*>())
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                rows << tree->topLevelItem(i)->text(0) + "=" + tree->topLevelItem(i)->text(1);
+        EXPECT_TRUE(rows.contains("SN=LT0001")) << rows;
+        EXPECT_TRUE(rows.contains("Firmware Serial No.=2.14.1-build7")) << rows;
+    }
+
+    ShowCameraPage("Acquisition");
+    for (const char* format : {"checkBoxTIF", "checkBoxPNG", "checkBoxJPG", "checkBoxDICOM"})
+        SetTicked(Find<QCheckBox>(format), true);
+    SetTicked(Find<QCheckBox>("checkBoxHVR"), false);
+    Click(Find<QRadioButton>("radioButtonDisk"));
+    Click(Find<QRadioButton>("radioButtonTotalFrame"));
+    TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), "20");
+    TypeInto(Find<QSpinBox>("spinBoxFramesPerStack"), "1");
+    // A message, of a failed capture or record, is read and closed.
+    const auto message = NextMessage(240000);
+    Click(CaptureButton());
+    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.dcm").size() == 20 &&
+                    FrameSaveManager::GetInstance()->IsSaveFinished() && Window()->isEnabled(),
+                60000)
+        << *message << FilesBelow(DefaultSaveFolder(), "*");
+    QStringList stills;
+    for (const char* pattern : {"*.tif", "*.png", "*.jpg", "*.dcm"}) {
+        const QStringList files = FilesBelow(DefaultSaveFolder(), pattern);
+        EXPECT_EQ(20, files.size()) << pattern << ": " << files;
+        stills += files;
+    }
+    // Per kind: the files that are one of the camera's pictures (pixel
+    // (x, y) = pixel (0, 0) + x + 3y, modulo 256; a JPEG file's pixels
+    // within 16 of that), and the sizes and types found.
+    const ReaderResult read = RunPython(
+        "import collections, os, sys, numpy, pydicom, tifffile\n"
+        "from PIL import Image\n"
+        "found, shapes = collections.Counter(), set()\n"
+        "for path in sys.argv[1:]:\n"
+        "    kind = os.path.splitext(path)[1]\n"
+        "    if kind == '.tif':\n"
+        "        a = tifffile.imread(path)\n"
+        "    elif kind == '.dcm':\n"
+        "        a = pydicom.dcmread(path).pixel_array\n"
+        "    else:\n"
+        "        a = numpy.asarray(Image.open(path))\n"
+        "    shapes.add('%s %dx%d %s' % (kind, a.shape[1], a.shape[0], a.dtype))\n"
+        "    y, x = numpy.mgrid[0:a.shape[0], 0:a.shape[1]]\n"
+        "    d = (a.astype(numpy.int64) - int(a[0, 0]) - x - 3 * y) % 256\n"
+        "    d = numpy.minimum(d, 256 - d)\n"
+        "    found[kind] += int(d.max() <= (16 if kind == '.jpg' else 0))\n"
+        "print(' '.join('%s=%d' % (k, found[k]) for k in ('.tif', '.png', '.jpg', '.dcm')))\n"
+        "print(' | '.join(sorted(shapes)))\n",
+        stills);
+    ASSERT_EQ(0, read.exitCode) << read.err;
+    const QStringList lines = read.out.trimmed().split('\n');
+    EXPECT_EQ(".tif=20 .png=20 .jpg=20 .dcm=20", lines.value(0)) << read.out;
+    EXPECT_EQ(".dcm 160x120 uint8 | .jpg 160x120 uint8 | .png 160x120 uint8 | .tif 160x120 uint8", lines.value(1))
+        << read.out;
+
+    ShowCameraPage("Acquisition");
+    Click(Find<QRadioButton>("radioButtonTotalTime"));
+    TypeInto(Find<QSpinBox>("spinBoxTotalTimeSecond"), "2");
+    SetTicked(Find<QCheckBox>("checkBoxAutoStop"), true);
+    for (const char* container : {"radioButtonAVI", "radioButtonMP4"}) {
+        const QString pattern = container == QLatin1String("radioButtonAVI") ? "*.avi" : "*.mp4";
+        Click(Find<QRadioButton>(container));
+        Click(Find<QPushButton>("pushButtonVideoRecord"));
+        ASSERT_SOON(FilesBelow(DefaultSaveFolder(), pattern).size() == 1 &&
+                        FrameSaveManager::GetInstance()->IsSaveFinished() && Window()->isEnabled(),
+                    60000)
+            << *message << FilesBelow(DefaultSaveFolder(), "*");
+        const QString video = FilesBelow(DefaultSaveFolder(), pattern).first();
+        const ReaderResult probe = RunReader("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
+                                                         "-show_entries", "stream=width,height,nb_read_frames",
+                                                         "-of", "csv=p=0", video});
+        ASSERT_EQ(0, probe.exitCode) << probe.err;
+        const QStringList stream = probe.out.trimmed().split(',');
+        EXPECT_EQ("160", stream.value(0)) << probe.out;
+        EXPECT_EQ("120", stream.value(1)) << probe.out;
+        // Two seconds of a camera of 25 frames a second.
+        EXPECT_GE(stream.value(2).toInt(), 25) << probe.out;
+        EXPECT_LE(stream.value(2).toInt(), 60) << probe.out;
+        if (pattern != "*.avi")
+            continue;
+        const ReaderResult frames = RunPython(
+            "import subprocess, sys, numpy\n"
+            "raw = subprocess.run(['ffmpeg', '-v', 'error', '-i', sys.argv[1], '-f', 'rawvideo', '-pix_fmt',\n"
+            "                      'gray', '-'], capture_output=True, check=True).stdout\n"
+            "a = numpy.frombuffer(raw, numpy.uint8).reshape(-1, 120, 160).astype(numpy.int64)\n"
+            "y, x = numpy.mgrid[0:120, 0:160]\n"
+            "print(len(a), sum(int(((f - f[0, 0] - x - 3 * y) % 256 == 0).all()) for f in a))\n",
+            {video});
+        ASSERT_EQ(0, frames.exitCode) << frames.err;
+        const QStringList counts = frames.out.trimmed().split(' ');
+        EXPECT_EQ(stream.value(2), counts.value(0)) << frames.out;
+        EXPECT_EQ(counts.value(0), counts.value(1)) << "every frame one of the camera's pictures: " << frames.out;
+    }
+    EXPECT_TRUE(message->isEmpty()) << *message;
+    EXPECT_TRUE(CameraLog().filter("Could not write").isEmpty()) << CameraLog();
+    EXPECT_TRUE(CameraLog().filter("Frames not written").isEmpty()) << CameraLog();
 }
 
 // The panes follow the camera the user switches to, from the title bar's

@@ -226,8 +226,20 @@ void GevLinkDevice::Shutdown()
         // A wait still holding a transport buffer finishes within one slice.
         frameCv_.wait(lock, [this] { return reaping_ == 0; });
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    CloseLocked();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        CloseLocked();
+    }
+    CameraDevice::Shutdown(); // ends a record
+}
+
+std::string GevLinkDevice::ProfileFolder() const
+{
+    GEV_DEVICE_INFO record;
+    if (model_.linkDevice.size() != sizeof record)
+        return {};
+    std::memcpy(&record, model_.linkDevice.data(), sizeof record);
+    return ProfileFolderOf(configFolder_, model_.key, GevFixedText(record.serial_number, sizeof record.serial_number));
 }
 
 bool GevLinkDevice::LinkLost()

@@ -8,7 +8,9 @@
 // frame blocks, the data callback with the raw frame (called for each frame
 // a wait takes, on the waiting thread: frames come when they are waited
 // for), GenICam elements by name on the camera's own description, and
-// register access. Every other operation reports HLCAM_ERR_NOT_SUPPORTED.
+// register access; the recorder, image files and profiles come from
+// CameraDevice, as for every camera. Every other operation reports
+// HLCAM_ERR_NOT_SUPPORTED.
 //
 // A camera that stops answering (cable or power gone) is lost as soon as
 // the transport says so (its heartbeat failed, its control channel refuses
@@ -81,8 +83,14 @@ public:
     int ElementGet(HLCAM_ELEMENT& e, int device) override;
     int ElementSet(HLCAM_ELEMENT& e, int device) override;
 
+    // Kept under the serial number of the camera's discovery record.
+    std::string ProfileFolder() const override;
+
     // Frames given up because packets were missing (for tests and diagnostics).
     uint64_t IncompleteFrames() const;
+
+protected:
+    std::string ProfileModel() const override { return model_.key; }
 
 private:
     struct Picture; // one delivered frame, kept for Copy

@@ -2,11 +2,19 @@
 // simulated camera (Device) serves them all; a camera reached through a real
 // transport (GevLinkDevice) serves the ones its callers need, and every
 // operation it does not serve reports HLCAM_ERR_NOT_SUPPORTED.
+//
+// The recorder, the image files and the profiles are served here, for every
+// kind of camera alike (CameraDeviceFiles.cpp): they work on the frames the
+// caller passes and on the settings the camera serves through the other
+// operations.
 #pragma once
 
 #include "HLCam.h"
+#include "Recorder.h"
 
 #include <cstdint>
+#include <istream>
+#include <string>
 
 namespace hlcam {
 
@@ -14,8 +22,9 @@ class CameraDevice {
 public:
     virtual ~CameraDevice() = default;
 
-    // Stops capture and ends pending waits (Dev_Close, Api_Uninit).
-    virtual void Shutdown() {}
+    // Stops capture and ends pending waits (Dev_Close, Api_Uninit). This
+    // base ends a running record; a kind that overrides it calls it last.
+    virtual void Shutdown();
 
     virtual int GetInfo(HLCAM_DEV_INFO&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int CapaAttr(HLCAM_CAPA_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
@@ -36,7 +45,7 @@ public:
     virtual int SimSetHighTemperatureAlarm(int) { return HLCAM_ERR_NOT_SUPPORTED; }
     // Simulation only: keeps a running flat-field calibration step from ending.
     virtual int SimSetFlatFieldStalled(bool) { return HLCAM_ERR_NOT_SUPPORTED; }
-    virtual int SimGetRecordAppendMode() { return HLCAM_ERR_NOT_SUPPORTED; }
+    int SimGetRecordAppendMode();
     // Simulation only: whether a capture runs, and the attached frame block.
     virtual int SimGetCaptureState(bool&, unsigned char*&) { return HLCAM_ERR_NOT_SUPPORTED; }
 
@@ -74,13 +83,21 @@ public:
     virtual int GetData(HLCAM_RAWIMG_HEADER&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int SetCallback(HLCAM_DATA_CALLBACK, void*) { return HLCAM_ERR_NOT_SUPPORTED; }
 
-    virtual int RecStart(const HLCAM_REC_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
-    virtual int RecAppend(const HLCAM_FRAME&) { return HLCAM_ERR_NOT_SUPPORTED; }
-    virtual int RecStop() { return HLCAM_ERR_NOT_SUPPORTED; }
-    virtual int RecSetAppendMode(int) { return HLCAM_ERR_NOT_SUPPORTED; }
-    virtual int SaveImage(const HLCAM_FILE_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
-    virtual int SaveProfile(const char*) { return HLCAM_ERR_NOT_SUPPORTED; }
-    virtual int LoadProfile(const char*) { return HLCAM_ERR_NOT_SUPPORTED; }
+    // Recorder and files, the same for every kind (thread-safe). A frame
+    // record's pixels are read during the call only.
+    int RecStart(const HLCAM_REC_ATTR& rec);
+    int RecAppend(const HLCAM_FRAME& frame);
+    int RecStop();
+    int RecSetAppendMode(int mode);
+    int SaveImage(const HLCAM_FILE_ATTR& file);
+    // A profile is a file "NAME.profile" in ProfileFolder(): its first line
+    // names the model, the others hold ProfileSettings(). Loading a profile
+    // of another model is refused (HLCAM_ERR_FILE).
+    int SaveProfile(const char* name);
+    int LoadProfile(const char* name);
+    // Simulation only: every camera's recorder, image files and profiles
+    // refused (HLCAM_ERR_NOT_SUPPORTED) while set. Thread-safe.
+    static void SimSetFilesRefused(bool refused);
 
     virtual int RegRead(HLCAM_REG_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int RegWrite(const HLCAM_REG_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
@@ -91,6 +108,28 @@ public:
     virtual int ElementGet(HLCAM_ELEMENT&, int) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int ElementSet(HLCAM_ELEMENT&, int) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int CorrectionData(const char*, HLDATA_RW, bool) { return HLCAM_ERR_NOT_SUPPORTED; }
+
+    // The folder of this camera's profiles (for tests and diagnostics);
+    // empty for a camera that keeps none.
+    virtual std::string ProfileFolder() const { return {}; }
+
+protected:
+    // The folder `configFolder`/profiles/`model`_`serial`: each camera keeps
+    // its own profiles, two cameras of one model share none.
+    static std::string ProfileFolderOf(const std::string& configFolder, const std::string& model,
+                                       const std::string& serial);
+    // The model key a profile's first line names.
+    virtual std::string ProfileModel() const { return {}; }
+    // The settings a profile keeps, as "key=value" lines, and their
+    // application when it is loaded. These defaults work on what every kind
+    // serves: the numbered capabilities, properties and vendor properties
+    // the camera reads back, its trigger and region records, and on a
+    // GenICam camera the region ("Width", "Height", "OffsetX", "OffsetY")
+    // and the gain ("Gain") features.
+    virtual std::string ProfileSettings();
+    virtual void ApplyProfileSettings(std::istream& lines);
+
+    Recorder recorder_;
 };
 
 } // namespace hlcam

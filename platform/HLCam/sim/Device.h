@@ -10,7 +10,6 @@
 #include "FrameRenderer.h"
 #include "GenICamTree.h"
 #include "HLCam.h"
-#include "Recorder.h"
 #include "Scene.h"
 
 #include <atomic>
@@ -109,16 +108,6 @@ public:
     int SetCallback(HLCAM_DATA_CALLBACK callback, void* context);
     int SimGetCaptureState(bool& capturing, unsigned char*& attached) override;
 
-    // Recorder and files.
-    int RecStart(const HLCAM_REC_ATTR& rec);
-    int RecAppend(const HLCAM_FRAME& frame);
-    int RecStop();
-    int RecSetAppendMode(int mode);
-    int SimGetRecordAppendMode() override;
-    int SaveImage(const HLCAM_FILE_ATTR& file);
-    int SaveProfile(const char* name);
-    int LoadProfile(const char* name);
-
     // Registers and GenICam.
     int RegRead(HLCAM_REG_ATTR& reg);
     int RegWrite(const HLCAM_REG_ATTR& reg);
@@ -132,8 +121,14 @@ public:
 
     struct State; // the settings, DeviceState.h
 
-    // The profile folder of this camera (for tests and diagnostics).
-    std::string ProfileFolder() const;
+    std::string ProfileFolder() const override;
+
+protected:
+    // A profile holds the settings as this camera keeps them, and is
+    // applied under the settings lock as one change.
+    std::string ProfileModel() const override { return model_.key; }
+    std::string ProfileSettings() override;
+    void ApplyProfileSettings(std::istream& lines) override;
 
 private:
     struct Snapshot;
@@ -237,8 +232,6 @@ private:
 
     // The capture buffers (attached and allocated).
     FrameBlocks blocks_;
-
-    Recorder recorder_;
 };
 
 } // namespace hlcam

@@ -57,7 +57,7 @@ void Device::Shutdown()
     }
     frameCv_.notify_all();
     Stop();
-    recorder_.EndWithCamera();
+    CameraDevice::Shutdown();
 }
 
 bool Device::IsCaptureRunning() const

@@ -1,10 +1,7 @@
-// Device: recorder, image files, profiles, registers, correction data and
+// Device: the settings its profiles keep, registers, correction data and
 // firmware update.
 #include "Device.h"
 #include "DeviceState.h"
-
-#include "MediaCodecs.h"
-#include "TiffWriter.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,48 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Wraps a frame record's pixels (no copy); empty when the record is unusable.
-cv::Mat WrapFrame(const HLCAM_FRAME& f)
-{
-    if (!f.pBuffer || f.nWidth == 0 || f.nHeight == 0 || (f.nElemBytes != 1 && f.nElemBytes != 2) ||
-        (f.nChannels != 1 && f.nChannels != 3) ||
-        f.nWidthStep < uint32_t(f.nWidth) * f.nChannels * f.nElemBytes)
-        return cv::Mat();
-    const int type = CV_MAKETYPE(f.nElemBytes == 2 ? CV_16U : CV_8U, f.nChannels);
-    return cv::Mat(f.nHeight, f.nWidth, type, f.pBuffer + f.nHeaderSize, f.nWidthStep);
-}
-
-cv::Mat To8Bit(const cv::Mat& m, int depth)
-{
-    if (m.depth() == CV_8U)
-        return m;
-    const int bits = (depth > 8 && depth <= 16) ? depth : 16;
-    cv::Mat out;
-    m.convertTo(out, CV_8U, 1.0 / double(1 << (bits - 8)));
-    return out;
-}
-
-// A caller's profile name reduced to a plain file name: the last path
-// component, only letters, digits, blank, '-', '_' and '.', no leading dot.
-std::string PlainName(const char* name)
-{
-    if (!name)
-        return {};
-    std::string s(name);
-    const size_t slash = s.find_last_of("/\\");
-    if (slash != std::string::npos)
-        s = s.substr(slash + 1);
-    std::string out;
-    for (char c : s)
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_' || c == '.')
-            out += c;
-    while (!out.empty() && (out.front() == '.' || out.front() == ' '))
-        out.erase(out.begin());
-    if (out.size() > 100)
-        out.resize(100);
-    return out;
-}
-
 bool Readable(const char* path, uintmax_t& size)
 {
     if (!path || !*path)
@@ -75,115 +30,38 @@ bool Readable(const char* path, uintmax_t& size)
 
 } // namespace
 
-// ---- Recorder ---------------------------------------------------------------------------
-
-int Device::RecStart(const HLCAM_REC_ATTR& rec)
-{
-    if (!rec.pPath)
-        return HLCAM_ERR_INVALID_PARAMETER;
-    return recorder_.Start(rec.nCodec, rec.pPath, rec.fFrameRate);
-}
-
-int Device::RecAppend(const HLCAM_FRAME& frame)
-{
-    const cv::Mat m = WrapFrame(frame);
-    if (m.empty())
-        return HLCAM_ERR_INVALID_PARAMETER;
-    return recorder_.Append(m, frame.nDepth);
-}
-
-int Device::RecStop() { return recorder_.Stop(); }
-
-int Device::RecSetAppendMode(int mode) { return recorder_.SetAppendMode(mode); }
-int Device::SimGetRecordAppendMode() { return recorder_.AppendMode(); }
-
-// ---- Image files ------------------------------------------------------------------------
-
-int Device::SaveImage(const HLCAM_FILE_ATTR& file)
-{
-    if (!file.pPath || !*file.pPath || !file.pFrame)
-        return HLCAM_ERR_INVALID_PARAMETER;
-    const char* suffix = nullptr;
-    switch (file.nFormat) {
-    case HLCAM_FILE_TIFF: suffix = ".tif"; break;
-    case HLCAM_FILE_PNG: suffix = ".png"; break;
-    case HLCAM_FILE_JPEG: suffix = ".jpg"; break;
-    case HLCAM_FILE_BMP: suffix = ".bmp"; break;
-    default: return HLCAM_ERR_NOT_SUPPORTED;
-    }
-    cv::Mat m = WrapFrame(*file.pFrame);
-    if (m.empty())
-        return HLCAM_ERR_INVALID_PARAMETER;
-    if (file.nFormat == HLCAM_FILE_JPEG || file.nFormat == HLCAM_FILE_BMP)
-        m = To8Bit(m, file.pFrame->nDepth);
-    const std::string path = std::string(file.pPath) + suffix;
-    std::vector<int> params;
-    if (file.nFormat == HLCAM_FILE_TIFF) {
-        // Uncompressed: readable everywhere. Written in one call where the
-        // layout allows, which keeps a capture of TIFF files at disk speed.
-        if (tiff::Covered(m))
-            return tiff::WriteUncompressed(path, m) ? HLCAM_OK : HLCAM_ERR_FILE;
-        params = {cv::IMWRITE_TIFF_COMPRESSION, 1};
-    }
-    return mediacodecs::WriteImage(path, m, params) ? HLCAM_OK : HLCAM_ERR_FILE;
-}
-
 // ---- Profiles ---------------------------------------------------------------------------
 
 std::string Device::ProfileFolder() const
 {
-    // Each camera keeps its own profiles: two cameras of one model share
-    // none (their serial numbers differ).
-    return (fs::path(configFolder_) / "profiles" / (model_.key + "_" + PlainName(SerialNumber().c_str()))).string();
+    return ProfileFolderOf(configFolder_, model_.key, SerialNumber());
 }
 
-int Device::SaveProfile(const char* name)
+std::string Device::ProfileSettings()
 {
-    const std::string plain = PlainName(name);
-    if (plain.empty())
-        return HLCAM_ERR_INVALID_PARAMETER;
     std::ostringstream out;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        const State& s = *state_;
-        out << "model=" << model_.key << "\n";
-        for (const auto& [id, v] : s.capa)
-            out << "capa." << id << "=" << v << "\n";
-        for (const auto& [key, v] : s.prop)
-            out << "prop." << key.first << "." << key.second << "=" << v << "\n";
-        for (const auto& [id, v] : s.vprop)
-            out << "vprop." << id << "=" << v << "\n";
-        const HLCAM_TRIGGER_ATTR& t = s.trigger;
-        out << "trigger=" << t.nTgrMode << " " << t.nExpMode << " " << t.nEdgeMode << " " << t.nDelayTm
-            << " " << t.nFrames << " " << t.nBufferFrames << "\n";
-        const HLCAM_ROI_ATTR& r = s.roi;
-        out << "roi=" << r.bEnable << " " << r.nHOffset << " " << r.nVOffset << " " << r.nWidth << " "
-            << r.nHeight << "\n";
-        out << "gaindb=" << s.gainDb << "\n";
-    }
-    std::error_code ec;
-    const fs::path folder = ProfileFolder();
-    fs::create_directories(folder, ec);
-    std::ofstream f(folder / (plain + ".profile"), std::ios::trunc);
-    if (!f)
-        return HLCAM_ERR_FILE;
-    f << out.str();
-    return f.good() ? HLCAM_OK : HLCAM_ERR_FILE;
+    std::lock_guard<std::mutex> lock(mutex_);
+    const State& s = *state_;
+    for (const auto& [id, v] : s.capa)
+        out << "capa." << id << "=" << v << "\n";
+    for (const auto& [key, v] : s.prop)
+        out << "prop." << key.first << "." << key.second << "=" << v << "\n";
+    for (const auto& [id, v] : s.vprop)
+        out << "vprop." << id << "=" << v << "\n";
+    const HLCAM_TRIGGER_ATTR& t = s.trigger;
+    out << "trigger=" << t.nTgrMode << " " << t.nExpMode << " " << t.nEdgeMode << " " << t.nDelayTm << " "
+        << t.nFrames << " " << t.nBufferFrames << "\n";
+    const HLCAM_ROI_ATTR& r = s.roi;
+    out << "roi=" << r.bEnable << " " << r.nHOffset << " " << r.nVOffset << " " << r.nWidth << " " << r.nHeight
+        << "\n";
+    out << "gaindb=" << s.gainDb << "\n";
+    return out.str();
 }
 
-int Device::LoadProfile(const char* name)
+void Device::ApplyProfileSettings(std::istream& f)
 {
-    const std::string plain = PlainName(name);
-    if (plain.empty())
-        return HLCAM_ERR_INVALID_PARAMETER;
-    std::ifstream f(fs::path(ProfileFolder()) / (plain + ".profile"));
-    if (!f)
-        return HLCAM_ERR_FILE;
-    std::string line;
-    std::getline(f, line);
-    if (line != "model=" + model_.key)
-        return HLCAM_ERR_FILE; // another camera's profile
     std::lock_guard<std::mutex> lock(mutex_);
+    std::string line;
     while (std::getline(f, line)) {
         const size_t eq = line.find('=');
         if (eq == std::string::npos)
@@ -214,7 +92,6 @@ int Device::LoadProfile(const char* name)
                 state_->gainDb = std::min(24.0, std::max(0.0, d));
         }
     }
-    return HLCAM_OK;
 }
 
 // ---- Registers ---------------------------------------------------------------------------

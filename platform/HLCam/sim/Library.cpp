@@ -120,6 +120,7 @@ Library& Library::Instance()
 int Library::Init(HLCAM_INIT& init)
 {
     Uninit();
+    CameraDevice::SimSetFilesRefused(false);
     std::lock_guard<std::mutex> lock(mutex_);
     configFolder_ = (init.pConfigPath && *init.pConfigPath) ? std::string(init.pConfigPath)
                                                             : DefaultConfigFolder();

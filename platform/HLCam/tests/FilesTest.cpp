@@ -337,6 +337,22 @@ TEST_F(Files, ProfileNamesAreReducedToPlainFileNamesInTheProfileFolder)
     EXPECT_EQ(HLCAM_ERR_FILE, HLCAM_File_LoadProfiles(&cam, "DftGroup"));
 }
 
+// A profile whose file the disk refuses (here a full device in its place):
+// the refusal shows only when the file is closed, and is reported. (The
+// profile was reported written.)
+TEST_F(Files, AProfileTheDiskRefusesIsReportedNotWritten)
+{
+    HLCAM cam = Open(kMono);
+    ASSERT_EQ(HLCAM_OK, HLCAM_File_SaveProfiles(&cam, "Group 1"));
+    fs::path written;
+    for (const auto& entry : fs::directory_iterator(folder_ / "profiles"))
+        written = entry.path() / "Group 1.profile";
+    ASSERT_TRUE(fs::is_regular_file(written));
+    fs::remove(written);
+    fs::create_symlink("/dev/full", written);
+    EXPECT_EQ(HLCAM_ERR_FILE, HLCAM_File_SaveProfiles(&cam, "Group 1"));
+}
+
 TEST_F(Files, FirmwareUpdateAndCorrectionDataCheckTheirFiles)
 {
     HLCAM cam = Open(kGigE);

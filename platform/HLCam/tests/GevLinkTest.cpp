@@ -524,3 +524,228 @@ TEST(GevLink, ACameraThatStopsAnsweringMidStreamIsLostAndFoundAgainWhenItAnswers
         },
         "GigE Vision camera tests");
 }
+
+namespace {
+
+// Runs /usr/bin/python3 on `script` (written to a file of the working
+// folder) with `args`; its standard output and error.
+std::string RunPython(const std::string& script, const std::string& args)
+{
+    const std::string file = "reader-" + std::to_string(std::rand()) + ".py";
+    if (FILE* f = std::fopen(file.c_str(), "w")) {
+        std::fputs(script.c_str(), f);
+        std::fclose(f);
+    }
+    return ecltest::run_command("/usr/bin/python3 " + file + " " + args + " 2>&1");
+}
+
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && whole;
+}
+
+bool ReadersAvailable()
+{
+    return ecltest::run_command("/usr/bin/python3 -c 'import numpy, tifffile, PIL; print(1)' 2>/dev/null") == "1\n" &&
+           ecltest::program_available("ffprobe") && ecltest::program_available("ffmpeg");
+}
+
+} // namespace
+
+// Stills of a camera reached through the transport, as other programs read
+// them: twenty TIFF files, each the picture our camera sent under the
+// frame's index, and a PNG, BMP and JPEG of one frame (the JPEG within its
+// loss).
+TEST(GevLink, StillsOfACameraThroughTheTransportHoldThePicturesItSent)
+{
+    if (!ReadersAvailable())
+        GTEST_SKIP() << "python3 with numpy, tifffile and PIL, or ffmpeg, is not installed";
+    ecltest::run_scenario_in_private_netns(
+        []() -> int {
+            ecltest::ScopedWorkDir dir;
+            ecltest::StreamingCamera device(ecltest::StreamingCamera::Options{});
+            HLCAM cam;
+            if (!OpenAndStream(cam, device, 2))
+                return 1;
+            const struct {
+                int format;
+                const char* suffix;
+            } kFormats[] = {{HLCAM_FILE_TIFF, ".tif"}, {HLCAM_FILE_PNG, ".png"}, {HLCAM_FILE_BMP, ".bmp"},
+                            {HLCAM_FILE_JPEG, ".jpg"}};
+            HLCAM_FRAME frame{};
+            std::string files;
+            for (int i = 0; i < 20; ++i) {
+                if (HLCAM_Buf_WaitForFrame(&cam, &frame, 3000) != HLCAM_OK) {
+                    ADD_FAILURE() << "frame " << i << " did not come";
+                    break;
+                }
+                const std::string base = "still-" + std::to_string(i);
+                EXPECT_TRUE(WriteBytes(base + ".raw", device.expected_image(frame.nFrameIndex)));
+                for (const auto& f : kFormats) {
+                    if (i > 0 && f.format != HLCAM_FILE_TIFF)
+                        continue;
+                    std::string path = base;
+                    HLCAM_FILE_ATTR file{f.format, path.data(), &frame};
+                    EXPECT_EQ(HLCAM_OK, HLCAM_File_SaveImage(&cam, &file)) << base << f.suffix;
+                    files += " " + base + f.suffix;
+                }
+            }
+            EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam));
+            HLCAM_Api_Uninit();
+            // Each file against the picture sent: "exact" for the lossless
+            // formats, the largest difference for the JPEG file.
+            const std::string out = RunPython(
+                "import sys, numpy, tifffile\n"
+                "from PIL import Image\n"
+                "for path in sys.argv[1:]:\n"
+                "    base, suffix = path.rsplit('.', 1)\n"
+                "    sent = numpy.fromfile(base + '.raw', numpy.uint8).reshape(120, 160).astype(int)\n"
+                "    read = tifffile.imread(path) if suffix == 'tif' else numpy.asarray(Image.open(path))\n"
+                "    if read.shape != sent.shape or read.dtype != numpy.uint8:\n"
+                "        print(path, 'shape', read.shape, read.dtype); continue\n"
+                "    d = int(abs(read.astype(int) - sent).max())\n"
+                "    print(path, 'exact' if d == 0 else 'differs by %d' % d)\n",
+                files);
+            int exact = 0;
+            for (size_t at = 0; (at = out.find(".tif exact", at)) != std::string::npos; ++at)
+                ++exact;
+            EXPECT_EQ(20, exact) << out;
+            EXPECT_NE(std::string::npos, out.find("still-0.png exact")) << out;
+            EXPECT_NE(std::string::npos, out.find("still-0.bmp exact")) << out;
+            const size_t jpeg = out.find("still-0.jpg ");
+            EXPECT_NE(std::string::npos, jpeg) << out;
+            const std::string jpegLine = jpeg == std::string::npos ? std::string()
+                                                                   : out.substr(jpeg, out.find('\n', jpeg) - jpeg);
+            EXPECT_TRUE(jpegLine == "still-0.jpg exact" ||
+                        (jpegLine.rfind("still-0.jpg differs by ", 0) == 0 &&
+                         std::atoi(jpegLine.c_str() + 23) <= 48))
+                << out;
+            return ::testing::Test::HasFailure() ? 1 : 0;
+        },
+        "GigE Vision camera tests", 120);
+}
+
+// Two-second records of a camera reached through the transport, AVI
+// (uncompressed), MP4, MOV and ASF (MPEG-4), as ffprobe reads them: every frame
+// appended, of the camera's size; the AVI's frames, decoded by ffmpeg, are
+// the pictures our camera sent, in order.
+TEST(GevLink, RecordsOfACameraThroughTheTransportHoldTheFramesItSent)
+{
+    if (!ReadersAvailable())
+        GTEST_SKIP() << "python3 with numpy, tifffile and PIL, or ffmpeg, is not installed";
+    ecltest::run_scenario_in_private_netns(
+        []() -> int {
+            using Clock = std::chrono::steady_clock;
+            ecltest::ScopedWorkDir dir;
+            ecltest::StreamingCamera device(ecltest::StreamingCamera::Options{});
+            HLCAM cam;
+            if (!OpenAndStream(cam, device, 2))
+                return 1;
+            const struct {
+                int codec;
+                const char* path;
+            } kRecords[] = {{HLCAM_CODEC_RAW, "record.avi"}, {HLCAM_CODEC_MPEG4, "record.mp4"},
+                            {HLCAM_CODEC_MPEG4, "record.mov"}, {HLCAM_CODEC_MPEG4, "record.asf"}};
+            for (const auto& r : kRecords) {
+                EXPECT_EQ(HLCAM_OK, HLCAM_Rec_SetAppendMode(&cam, HLCAM_REC_APPEND_DIRECT));
+                std::string path = r.path;
+                HLCAM_REC_ATTR rec{r.codec, path.data(), 25.0f};
+                if (HLCAM_Rec_Start(&cam, &rec) != HLCAM_OK) {
+                    ADD_FAILURE() << r.path << " does not start";
+                    continue;
+                }
+                std::vector<uint8_t> sent;
+                int appended = 0;
+                HLCAM_FRAME frame{};
+                const Clock::time_point start = Clock::now();
+                while (Clock::now() - start < std::chrono::seconds(2)) {
+                    if (HLCAM_Buf_WaitForFrame(&cam, &frame, 3000) != HLCAM_OK) {
+                        ADD_FAILURE() << "no frame for " << r.path;
+                        break;
+                    }
+                    const std::vector<uint8_t> picture = device.expected_image(frame.nFrameIndex);
+                    sent.insert(sent.end(), picture.begin(), picture.end());
+                    EXPECT_EQ(HLCAM_OK, HLCAM_Rec_AppendFrame(&cam, &frame)) << r.path;
+                    ++appended;
+                }
+                EXPECT_EQ(HLCAM_OK, HLCAM_Rec_Stop(&cam)) << r.path;
+                EXPECT_GE(appended, 25) << r.path;
+                const std::string probe = ecltest::run_command(
+                    std::string("ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+                                "stream=width,height,nb_read_frames -of csv=p=0 ") +
+                    r.path + " 2>&1");
+                EXPECT_EQ("160,120," + std::to_string(appended) + "\n", probe) << r.path;
+                if (r.codec != HLCAM_CODEC_RAW)
+                    continue;
+                const std::string decoded = std::string(r.path) + ".gray";
+                ecltest::run_command(std::string("ffmpeg -v error -y -i ") + r.path +
+                                     " -f rawvideo -pix_fmt gray " + decoded + " 2>&1");
+                std::vector<uint8_t> read(sent.size() + 1);
+                size_t got = 0;
+                if (FILE* f = std::fopen(decoded.c_str(), "rb")) {
+                    got = std::fread(read.data(), 1, read.size(), f);
+                    std::fclose(f);
+                }
+                read.resize(got);
+                EXPECT_TRUE(read == sent) << "the AVI's frames are not the pictures sent (" << got << " of "
+                                          << sent.size() << " bytes)";
+            }
+            EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam));
+            HLCAM_Api_Uninit();
+            return ::testing::Test::HasFailure() ? 1 : 0;
+        },
+        "GigE Vision camera tests", 120);
+}
+
+// A profile of a camera reached through the transport keeps its settings
+// that the program reads back (bit depth, exposure, region) under the
+// camera's serial number, and loading it puts them back on the camera, as
+// its registers hold them.
+TEST(GevLink, AProfileOfACameraThroughTheTransportIsSavedAndLoadedBack)
+{
+    ecltest::run_scenario_in_private_netns(
+        []() -> int {
+            ecltest::ScopedWorkDir dir;
+            ecltest::StreamingCamera device(ecltest::StreamingCamera::Options{});
+            HLCAM cam;
+            if (!OpenAndStream(cam, device, 1))
+                return 1;
+            EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam));
+            auto setRegion = [&cam](int width, int height) {
+                EXPECT_TRUE(SetElement(cam, "Width", width));
+                EXPECT_TRUE(SetElement(cam, "Height", height));
+            };
+            setRegion(96, 64);
+            EXPECT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam, HLCAM_PROP_EXPOSURE_TIME, 12.5, 0));
+            EXPECT_EQ(HLCAM_OK, HLCAM_File_SaveProfiles(&cam, "Group 1"));
+            EXPECT_TRUE(std::filesystem::is_regular_file("profiles/gevlink_LT0001/Group 1.profile"));
+
+            setRegion(160, 120);
+            EXPECT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam, HLCAM_PROP_EXPOSURE_TIME, 30.0, 0));
+            EXPECT_EQ(HLCAM_OK, HLCAM_File_LoadProfiles(&cam, "Group 1"));
+            double exposure = 0;
+            EXPECT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam, HLCAM_PROP_EXPOSURE_TIME, &exposure, 0));
+            EXPECT_DOUBLE_EQ(12.5, exposure);
+            EXPECT_EQ(96u, device.camera.reg(0x1000)) << "Width";
+            EXPECT_EQ(64u, device.camera.reg(0x1020)) << "Height";
+            int depth = -1;
+            EXPECT_EQ(HLCAM_OK, HLCAM_Capa_GetValue(&cam, HLCAM_CAPA_BIT_DEPTH, &depth));
+            EXPECT_EQ(0, depth);
+            // The frames come in the loaded region.
+            HLCAM_FRAME frame{};
+            EXPECT_EQ(HLCAM_OK, HLCAM_Buf_Alloc(&cam, &frame));
+            EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+            EXPECT_EQ(HLCAM_OK, HLCAM_Buf_WaitForFrame(&cam, &frame, 3000));
+            EXPECT_EQ(96, frame.nWidth);
+            EXPECT_EQ(64, frame.nHeight);
+            EXPECT_EQ(HLCAM_ERR_FILE, HLCAM_File_LoadProfiles(&cam, "Group 2")) << "no such profile";
+            EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam));
+            HLCAM_Api_Uninit();
+            return ::testing::Test::HasFailure() ? 1 : 0;
+        },
+        "GigE Vision camera tests");
+}

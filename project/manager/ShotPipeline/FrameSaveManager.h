@@ -470,9 +470,13 @@ private:
     qint64 scaledBytes = 0;
     // A write failed: the capture ends with a message naming the file (or the
     // disk shortage); a half-written image is removed.
-    void EndOnWriteFailure(const QStringList& listedBefore);
+    // `refusedByCamera`: the camera does not offer the write that failed,
+    // where no image writer names a failed file (a record's frame).
+    void EndOnWriteFailure(const QStringList& listedBefore, bool refusedByCamera = false);
     // Logs "Could not write <file>; the capture has stopped." and returns it.
-    QString LogWriteFailure(const QString& failed);
+    // Says that the camera does not offer writing it instead when
+    // `refusedByCamera` (its SDK refused the write: no disk failed).
+    QString LogWriteFailure(const QString& failed, bool refusedByCamera = false);
     // A file the disk refused at its close, at the capture's end: logged, and
     // shown unless a failure of the capture was shown already. With
     // `unreadable`, a file of the capture that could not be read back (a raw

@@ -280,7 +280,7 @@ void FrameSaveManager::TearDown()
         if (!EndRecorder() && !recordFailed && !video.isEmpty()) {
             recordFailed = true;
             if (!failureShown)
-                recordFailure = LogWriteFailure(video);
+                recordFailure = LogWriteFailure(video, DeviceCore::LastFileCallRefusedByCamera());
             failureShown = true;
         }
         if (recordFailed) {
@@ -733,7 +733,8 @@ bool FrameSaveManager::SaveHeldVideoFrames()
         if (!ok) {
             ++failedCount;
             recordFailed = true;
-            EndOnWriteFailure(FileSaveManager::GetInstance()->nameList);
+            EndOnWriteFailure(FileSaveManager::GetInstance()->nameList,
+                              camera && DeviceCore::LastFileCallRefusedByCamera());
             return false;
         }
         if (videoFrames++ == 0)
@@ -874,15 +875,18 @@ void FrameSaveManager::CountUnwritten()
         failedCount += held;
 }
 
-QString FrameSaveManager::LogWriteFailure(const QString& failed)
+QString FrameSaveManager::LogWriteFailure(const QString& failed, bool refusedByCamera)
 {
-    const QString text = tr("Could not write \"%1\"; the capture has stopped.").arg(QFileInfo(failed).fileName());
+    const QString name = QFileInfo(failed).fileName();
+    const QString text = refusedByCamera
+                             ? tr("The camera does not offer saving \"%1\"; the capture has stopped.").arg(name)
+                             : tr("Could not write \"%1\"; the capture has stopped.").arg(name);
     SHOT_WARN("%s", qPrintable(text));
     CameraLogManager::GetInstance()->AddStringLog(text);
     return text;
 }
 
-void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
+void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore, bool refusedByCamera)
 {
     // The capture stops at once: no frame is taken from now on, and those
     // refused since the failed write began are not the save's to count.
@@ -893,6 +897,8 @@ void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
     // The frame was written as images or as a spectrum: the writer that
     // failed names the file (both are cleared when a capture starts).
     QString failed = imageSaver->GetFailedPath();
+    if (!failed.isEmpty())
+        refusedByCamera = imageSaver->FailedByCamera();
     if (failed.isEmpty())
         failed = spectrumSaver->GetFailedPath();
     if (failed.isEmpty() && !files->nameList.isEmpty())
@@ -908,7 +914,7 @@ void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
             QFileInfo::exists(incomplete))
             QFile::remove(incomplete);
     }
-    QString text = LogWriteFailure(failed);
+    QString text = LogWriteFailure(failed, refusedByCamera);
     // A raw sequence or a stack keeps the whole frames it took before (the
     // other failed files of the frame likewise): said as a record's video
     // says it.

@@ -117,7 +117,9 @@ bool FrameSaveManager::StartSave(bool startThread)
         if (!camera || !camera->SetAppendRecordMode(mode)) {
             files->nameList.clear();
             NoticeBox::about(QApplication::activeWindow(), tr("Record"),
-                             tr("Record failed. Set append record mode error."));
+                             camera && DeviceCore::LastFileCallRefusedByCamera()
+                                 ? tr("Record failed. The camera does not offer recording.")
+                                 : tr("Record failed. Set append record mode error."));
             return false;
         }
         videoFrameAppended = false;
@@ -133,7 +135,9 @@ bool FrameSaveManager::StartSave(bool startThread)
         if (!camera->StartRecord(playFps, int(files->GetEncoder()), local.data())) {
             files->nameList.clear();
             NoticeBox::about(QApplication::activeWindow(), tr("Record"),
-                             tr("Record failed. Create file error, the frame size is too large."));
+                             DeviceCore::LastFileCallRefusedByCamera()
+                                 ? tr("Record failed. The camera does not offer recording.")
+                                 : tr("Record failed. Create file error, the frame size is too large."));
             return false;
         }
         SHOT_LOG("StartRecord succeedFlag: %d", 1);

@@ -415,7 +415,11 @@ bool ImageSaveManager::SaveImage(HVCAM_FRAME frame, const QString& base, int cod
     QByteArray path = QFile::encodeName(base);
     if (!camera || !camera->SaveImage(reinterpret_cast<_tagHLCAM_FRAME&>(frame), path.data(), code)) {
         SHOT_WARN("Save image failed.%s %d", path.constData(), code);
-        failures.Note(base + FileSaveManager::GetImageSuffix(code));
+        const QString failed = base + FileSaveManager::GetImageSuffix(code);
+        if (camera && DeviceCore::LastFileCallRefusedByCamera())
+            failures.NoteRefusedByCamera(failed);
+        else
+            failures.Note(failed);
         return false;
     }
     const QString written = base + FileSaveManager::GetImageSuffix(code);

@@ -73,6 +73,9 @@ public:
     // raw sequence or a multi-page stack), to be kept rather than removed as
     // an incomplete image.
     bool FailedFileKeepsFrames() const { return failures.FirstKeepsFrames(); }
+    // Whether that file was not written because the camera does not offer
+    // the write (its SDK refused it), not because the disk failed.
+    bool FailedByCamera() const { return failures.FirstRefusedByCamera(); }
     // Every file of those failures that holds no whole frame and that the
     // failed write reached: incomplete images, to be removed (a file found
     // as it was before the frame, such as an earlier file at a Save As

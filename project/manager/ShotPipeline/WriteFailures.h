@@ -66,15 +66,10 @@ public:
     // `keptFrames` of them where their number is known.
     void Note(const QString& path, bool keepsFrames = false, int keptFrames = 0)
     {
-        for (const Failure& failure : failures)
-            if (failure.path == path)
-                return;
-        bool untouched = false;
-        for (const Expected& file : expected)
-            if (file.path == path)
-                untouched = file.state == FileState::Of(path);
-        failures.append({path, keepsFrames, untouched, keepsFrames ? keptFrames : 0});
+        Add(path, keepsFrames, keepsFrames ? keptFrames : 0, false);
     }
+    // Notes `path` once as a write the camera does not offer (no disk failed).
+    void NoteRefusedByCamera(const QString& path) { Add(path, false, 0, true); }
     void Clear()
     {
         failures.clear();
@@ -82,6 +77,7 @@ public:
     }
     QString FirstPath() const { return failures.isEmpty() ? QString() : failures.first().path; }
     bool FirstKeepsFrames() const { return !failures.isEmpty() && failures.first().keepsFrames; }
+    bool FirstRefusedByCamera() const { return !failures.isEmpty() && failures.first().refusedByCamera; }
     // Every failed file that the failed write reached and that holds no
     // whole frame.
     QStringList Incomplete() const
@@ -103,12 +99,24 @@ public:
     }
 
 private:
+    void Add(const QString& path, bool keepsFrames, int keptFrames, bool refusedByCamera)
+    {
+        for (const Failure& failure : failures)
+            if (failure.path == path)
+                return;
+        bool untouched = false;
+        for (const Expected& file : expected)
+            if (file.path == path)
+                untouched = file.state == FileState::Of(path);
+        failures.append({path, keepsFrames, untouched, keptFrames, refusedByCamera});
+    }
     struct Failure
     {
         QString path;
         bool keepsFrames = false;
         bool untouched = false; // as it was before the writes began
         int keptFrames = 0;
+        bool refusedByCamera = false;
     };
     struct Expected
     {

@@ -221,6 +221,10 @@ public:
     bool SaveImage(_tagHLCAM_FRAME& frame, char* path, int format);
     bool SaveProfiles(char* name);
     bool LoadProfiles(char* name);
+    // Whether the last of the calls above (record, image file, profile)
+    // made by the calling thread failed because the camera does not offer
+    // the operation, rather than because the file could not be written.
+    static bool LastFileCallRefusedByCamera();
     bool IsSupportMath();
     bool GetMath(_tagHLCAM_IMG_MATH* math);
     bool SetMath(const _tagHLCAM_IMG_MATH& math);

@@ -5,6 +5,21 @@
 
 namespace {
 constexpr unsigned char kRawFormat = 0x10;
+
+// The SDK's result of this thread's last record, image-file or profile call.
+thread_local int lastFileResult = 1;
+
+// Keeps `result` as the thread's last file result; true on success.
+bool KeepFileResult(int result)
+{
+    lastFileResult = result;
+    return result == 1;
+}
+} // namespace
+
+bool DeviceCore::LastFileCallRefusedByCamera()
+{
+    return lastFileResult == HLCAM_ERR_NOT_SUPPORTED;
 }
 
 bool DeviceCore::AllocBuffer(_tagHLCAM_FRAME* frame)
@@ -103,22 +118,22 @@ bool DeviceCore::StartRecord(double fps, int codec, char* path)
     record.nCodec = codec;
     record.pPath = path;
     record.fFrameRate = static_cast<float>(fps);
-    return HLCAM_Rec_Start(handle, &record) == 1;
+    return KeepFileResult(HLCAM_Rec_Start(handle, &record));
 }
 
 bool DeviceCore::AppendRecordFrame(_tagHLCAM_FRAME* frame)
 {
-    return HLCAM_Rec_AppendFrame(handle, frame) == 1;
+    return KeepFileResult(HLCAM_Rec_AppendFrame(handle, frame));
 }
 
 bool DeviceCore::StopRecord()
 {
-    return HLCAM_Rec_Stop(handle) == 1;
+    return KeepFileResult(HLCAM_Rec_Stop(handle));
 }
 
 bool DeviceCore::SetAppendRecordMode(int mode)
 {
-    return HLCAM_Rec_SetAppendMode(handle, mode) == 1;
+    return KeepFileResult(HLCAM_Rec_SetAppendMode(handle, mode));
 }
 
 // ---- files ------------------------------------------------------------------
@@ -129,17 +144,17 @@ bool DeviceCore::SaveImage(_tagHLCAM_FRAME& frame, char* path, int format)
     file.nFormat = format;
     file.pPath = path;
     file.pFrame = &frame;
-    return HLCAM_File_SaveImage(handle, &file) == 1;
+    return KeepFileResult(HLCAM_File_SaveImage(handle, &file));
 }
 
 bool DeviceCore::SaveProfiles(char* name)
 {
-    return HLCAM_File_SaveProfiles(handle, name) == 1;
+    return KeepFileResult(HLCAM_File_SaveProfiles(handle, name));
 }
 
 bool DeviceCore::LoadProfiles(char* name)
 {
-    return HLCAM_File_LoadProfiles(handle, name) == 1;
+    return KeepFileResult(HLCAM_File_LoadProfiles(handle, name));
 }
 
 // ---- image arithmetic and background -----------------------------------------

@@ -412,6 +412,8 @@ protected:
     // `failure` with the text when there is none.
     template <typename List, typename Set>
     void SelectByText(const char* text, List list, Set set, const char* failure);
+    // The text of a string feature ("" when the camera lacks it).
+    std::string ReadStringFeature(const char* name);
     // Attribute read of `name` into `element` (the name kept in `copy`).
     bool ReadAttributes(const char* name, _tagHLCAM_ELEMENT& element, std::string& copy,
                         HLXML_DEVICE tree = HLXML_DEVICE_CAMERA);

@@ -50,30 +50,45 @@ int GenIDeviceCore::GetPID()
 
 int GenIDeviceCore::GetBCD() { return static_cast<int>(ReadInteger("BCD")); }
 
-char* GenIDeviceCore::GetFirmwareVersion()
+std::string GenIDeviceCore::ReadStringFeature(const char* name)
 {
-    // The SDK fills up to the feature's longest length plus a terminator;
-    // the buffer holds that and one byte more, so the text always ends.
+    // The SDK fills up to the feature's longest length plus a terminator
+    // for a caller that read the attributes (one that did not may get only
+    // the first bytes); the buffer holds that and one byte more, so the text
+    // always ends.
     _tagHLCAM_ELEMENT e;
     std::string copy;
+    if (!ReadAttributes(name, e, copy))
+        return {};
     qint64 longest = 127;
-    if (ReadAttributes("DeviceVersion", e, copy) && e.vMax.n > longest && e.vMax.n < (1 << 20))
+    if (e.vMax.n > longest && e.vMax.n < (1 << 20))
         longest = e.vMax.n;
     std::vector<char> text(static_cast<size_t>(longest) + 2, 0);
-    GetGigeElementString("DeviceVersion", text.data());
+    e.pData = text.data();
+    GetGenicamElement(&e, HLXML_DEVICE_CAMERA);
     text.back() = 0;
-    return KeepText(text.data());
+    return text.data();
+}
+
+char* GenIDeviceCore::GetFirmwareVersion()
+{
+    return KeepText(ReadStringFeature("DeviceVersion"));
 }
 
 char* GenIDeviceCore::GetSN()
 {
     std::string sn;
     if (GetIntInfo(kInfoTransport) == kTransportGigE) {
+        bool read = false;
         for (quint64 address : kGigESerialRegisters) {
             char chunk[5] = {0, 0, 0, 0, 0};
-            ReadRegister(address, chunk, 4);
+            read = ReadRegister(address, chunk, 4) || read;
             sn += chunk;
         }
+        // A GigE Vision camera of another maker has none of these
+        // registers: its serial number is its standard feature.
+        if (!read && IsSupport("DeviceSerialNumber", HLXML_DEVICE_CAMERA))
+            sn = ReadStringFeature("DeviceSerialNumber");
         return KeepText(sn);
     }
     char text[65] = {0};

@@ -98,7 +98,7 @@ StreamingCamera::StreamingCamera(const Options& options)
     camera.set_reg(0x0034, 0xFF000000u);
     put_text(camera, 0x0048, "Vistrand", 32);
     put_text(camera, 0x0068, options.model, 32);
-    put_text(camera, 0x0088, "1.0", 32);
+    put_text(camera, 0x0088, options.version, 32);
     put_text(camera, 0x00D8, options.serial, 16);
     camera.set_reg(0x0938, options.heartbeat_timeout_ms);
     camera.set_local_description("LinkTester.xml",

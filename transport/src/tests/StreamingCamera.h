@@ -29,6 +29,7 @@ public:
         uint32_t heartbeat_timeout_ms = 3000; // the host's heartbeat period is a third of it
         const char* model = "LinkTester";
         const char* serial = "LT0001";
+        const char* version = "1.0"; // DeviceVersion, at most 31 characters
     };
 
     explicit StreamingCamera(const Options& options);

@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QLabel>
@@ -1634,6 +1635,63 @@ TEST_F(CaptureTest, ARecordWithoutItsCodecModuleIsRefusedAndLeavesNoFile)
         << closer.shown.join(" | ").toStdString();
     EXPECT_TRUE(Files("*").isEmpty()) << Files("*").join(' ').toStdString();
     EXPECT_TRUE(settings->nameList.isEmpty());
+}
+
+// The camera's SDK refuses the writes as not offered by the camera (the
+// simulation's switch; before, the recorder and files of a GigE Vision
+// camera reached through the transport were refused so): a capture of TIFF
+// files, a record refused at its start and one refused at its first frame
+// each say that the camera does not offer it; none blames the disk with
+// "Could not write", and none leaves a file.
+TEST_F(CaptureTest, AWriteTheCameraDoesNotOfferIsSaidSoAndNotBlamedOnTheDisk)
+{
+    const auto serve = qScopeGuard([] { HLCAM_Sim_SetFilesRefused(0); });
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_SetFilesRefused(1));
+    const int writeFailures = CameraLog().filter("Could not write").size();
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    Choose(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(3, 0);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    SynthFrame still = MakeSynthFrame(0, 1000, 0);
+    ASSERT_TRUE(Offer(still));
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), 0);
+    ASSERT_EQ(messages.size(), 1);
+    const QString text = messages.first().at(1).toString();
+    EXPECT_TRUE(text.startsWith("The camera does not offer saving \"cap") &&
+                text.endsWith(".tif\"; the capture has stopped."))
+        << text.toStdString();
+
+    settings->SetVideoFormat(0);
+    settings->SetTotalFrame(1, 0);
+    {
+        ModalCloser closer;
+        manager->FrameSave(true, false);
+        EXPECT_FALSE(manager->IsSaving());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !closer.shown.isEmpty(); }, 5000));
+        EXPECT_TRUE(closer.shown.contains("Record failed. The camera does not offer recording."))
+            << closer.shown.join(" | ").toStdString();
+    }
+
+    // Refused from its first frame on: the record started while the files
+    // were served.
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_SetFilesRefused(0));
+    manager->FrameSave(true, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_SetFilesRefused(1));
+    SynthFrame frame = MakeSynthFrame(0, 1000, 0);
+    ASSERT_TRUE(Offer(frame));
+    ASSERT_TRUE(WaitFinished());
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(QRegularExpression("^The camera does not offer saving \"cap.*\\.avi\"; the capture has stopped\\.\n")
+                    .match(messages.last().at(1).toString())
+                    .hasMatch())
+        << messages.last().at(1).toString().toStdString();
+    EXPECT_EQ(CameraLog().filter("Could not write").size(), writeFailures) << CameraLog().join('\n').toStdString();
+    EXPECT_TRUE(Files("*").isEmpty()) << Files("*").join(' ').toStdString();
 }
 
 TEST_F(CaptureTest, ACounterGapGivesTheLostFrameLine)
