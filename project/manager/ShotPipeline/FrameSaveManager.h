@@ -24,6 +24,7 @@
 #include <vector>
 
 class CHVPagedRasterSave;
+class DeviceCore;
 class DecoderCallbackRaw;
 class GaugeDesk;
 class ScaleGraphics;
@@ -484,6 +485,11 @@ private:
     // A stop asked for before the save thread began taking frames.
     bool stopRequested = false;
     std::atomic<bool> videoFrameAppended{false};
+    // The camera whose recorder holds the record's video (set before the
+    // save thread starts, cleared at its tear-down): its frames, its end and
+    // its close go there, whichever camera is current meanwhile, and the
+    // video is mended or removed only once that recorder has let it go.
+    DeviceCore* recordCamera = nullptr;
     // The record's file as it was before the recorder started (set before
     // the save thread starts): a record without a frame removes only a file
     // the recorder made or reached.

@@ -274,8 +274,9 @@ void FrameSaveManager::TearDown()
         // The recorder's end reports a frame, the end or the close of the
         // file that failed (a full disk, a file-size limit, a device gone).
         // A recorder that went with its camera closed the video as it went:
-        // no write failed.
-        DeviceCore* camera = DeviceCore::GetInstance();
+        // no write failed. The recorder is the camera's the record began on.
+        DeviceCore* const camera = recordCamera;
+        recordCamera = nullptr;
         if (camera && !camera->StopRecord() && !recordFailed && !cameraClosed && !video.isEmpty()) {
             recordFailed = true;
             if (!failureShown)
@@ -662,7 +663,7 @@ bool FrameSaveManager::SaveProcessImage()
 
 bool FrameSaveManager::SaveVideo()
 {
-    DeviceCore* camera = DeviceCore::GetInstance();
+    DeviceCore* const camera = recordCamera;
     const bool ram = IsRAMSave();
     const int nodes = acquireBufList.size();
     const int obtained = obtainedCount;
