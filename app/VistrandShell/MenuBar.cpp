@@ -256,7 +256,7 @@ void MenuBar::slotResizedCameraList()
 
 void MenuBar::slotUpdateDeviceControlState()
 {
-    const bool idle = !FrameSaveManager::GetInstance()->isRunning() && !ShotPipeline::GetInstance()->isRunning();
+    const bool idle = Coordinator::IsCameraChangeAllowed();
     comboBoxCameraList->setEnabled(idle);
     pushButtonUpdateDevice->setEnabled(idle);
 }

@@ -3,7 +3,9 @@
 #include "CameraNameManager.h"
 #include "Coordinator.h"
 #include "DeviceCore.h"
+#include "FrameSaveManager.h"
 #include "ShellLog.h"
+#include "ShotPipeline.h"
 
 #include <QMouseEvent>
 #include <QStandardItemModel>
@@ -32,6 +34,19 @@ TreeView::TreeView(QWidget* parent) : QTreeView(parent), cameraModel(new QStanda
         top->appendRow(camera);
     }
     setModel(cameraModel);
+
+    // The title bar's list follows the same changes (MenuBar).
+    connect(FrameSaveManager::GetInstance(), &FrameSaveManager::signalSaveThreadRunningChanged, this,
+            &TreeView::UpdateEnabled, Qt::QueuedConnection);
+    ShotPipeline* pipeline = ShotPipeline::GetInstance();
+    connect(pipeline, &QThread::started, this, &TreeView::UpdateEnabled);
+    connect(pipeline, &QThread::finished, this, &TreeView::UpdateEnabled);
+    UpdateEnabled();
+}
+
+void TreeView::UpdateEnabled()
+{
+    setEnabled(Coordinator::IsCameraChangeAllowed());
 }
 
 void TreeView::mouseDoubleClickEvent(QMouseEvent* event)

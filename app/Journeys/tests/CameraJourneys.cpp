@@ -3,29 +3,32 @@
 // plugged back while the program runs (the simulated SDK's plug calls stand
 // for the cable), each checked by the live view's frame size, frames
 // arriving and the camera panes being usable exactly while a camera is
-// there; a capture and a record whose camera goes, and a GigE Vision camera
-// of our own that stops answering during a capture and comes back; the
-// panes and the live colours following the camera switched to, each camera
-// keeping its own region of interest; the cooled camera's temperature as
-// the temperature pane shows it; the program closed while the cameras are
-// opened again.
+// there; a capture and a record whose camera goes, a capture and records
+// during which another camera is double-clicked in the Device dialog, and a
+// GigE Vision camera of our own that stops answering during a capture and
+// comes back; the panes and the live colours following the camera
+// switched to, each camera keeping its own region of interest; the cooled
+// camera's temperature as the temperature pane shows it; the program closed
+// while the cameras are opened again.
 //
 // Adding a journey: see AcquisitionJourneys.cpp. These journeys run the
 // coordinator's camera thread and the hot-plug watching and are named in
 // THREAD_TESTS.
 #include "JourneyFixture.h"
 
-#include "HLCam.h"
-#include "HVControlInterface.h"
-#include "ShellFrame.h"
 #include "CameraUI.h"
 #include "Coordinator.h"
 #include "DeviceCore.h"
 #include "FrameSaveManager.h"
+#include "HLCam.h"
+#include "HVControlInterface.h"
 #include "HotPlugManager.h"
+#include "SettingsHub.h"
+#include "ShellFrame.h"
 #include "StreamingCamera.h"
 #include "TreeView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -37,6 +40,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTreeWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -84,12 +88,15 @@ protected:
     }
 
     // Switches to the camera listed as `name` the way a user does it in the
-    // Device dialog: a double click on its entry, then Close.
-    void SwitchInDeviceDialog(const QString& name)
+    // Device dialog: a double click on its entry, then Close. Whether the
+    // dialog's tree could be used goes to `treeEnabled`.
+    void SwitchInDeviceDialog(const QString& name, bool* treeEnabled = nullptr)
     {
         auto seen = AnswerNextDialog([&](QDialog* dialog) {
             auto* tree = dialog->findChild<TreeView*>("treeView");
             ASSERT_TRUE(tree);
+            if (treeEnabled)
+                *treeEnabled = tree->isEnabled();
             auto* model = qobject_cast<QStandardItemModel*>(tree->model());
             ASSERT_TRUE(model);
             const QList<QStandardItem*> found = model->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
@@ -498,6 +505,148 @@ TEST_F(CameraJourneys, AGigECameraThroughTheTransportCapturesStillsAndRecords)
     EXPECT_TRUE(message->isEmpty()) << *message;
     EXPECT_TRUE(CameraLog().filter("Could not write").isEmpty()) << CameraLog();
     EXPECT_TRUE(CameraLog().filter("Frames not written").isEmpty()) << CameraLog();
+}
+
+// What ffprobe finds in the first video stream of `path`: width, height and
+// the frames it reads, as "W,H,N"; empty when it reads no stream or
+// complains about the file.
+QString ProbeVideo(const QString& path)
+{
+    const ReaderResult probe =
+        RunReader("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                              "stream=width,height,nb_read_frames", "-of", "csv=p=0", path});
+    EXPECT_EQ(0, probe.exitCode) << probe.err;
+    EXPECT_TRUE(probe.err.trimmed().isEmpty()) << probe.err;
+    return probe.exitCode == 0 && probe.err.trimmed().isEmpty() ? probe.out.trimmed() : QString();
+}
+
+// A capture to memory and records to MP4 and AVI, each with a double click
+// on the other camera in the Device dialog while it runs: the dialog's tree
+// is greyed as the title bar's list is, the camera stays, and the capture
+// or record goes on to the user's stop; what it wrote is whole (tifffile,
+// ffprobe) and no write failure is told. Afterwards each camera records
+// again. (The double click used to switch the cameras beneath it: the
+// record's frames and its stop went to the other camera, were taken for a
+// failed write, and the video was removed or cut while the first camera's
+// recorder still held it, which then refused every record on that camera;
+// a capture took the other camera's frames.)
+TEST_F(CameraJourneys, ADoubleClickOnAnotherCameraInTheDeviceDialogLeavesACaptureOrRecordWhole)
+{
+    StartProgram("orvek880:320x240,vantor8:256x192");
+    ExpectLive({320, 240});
+    auto* cameras = Find<QComboBox>("comboBoxCameraList");
+    ASSERT_TRUE(cameras);
+    ASSERT_EQ(2, cameras->count());
+    const QString first = cameras->itemText(0);
+    const QString second = cameras->itemText(1);
+    // Tries the switch to the camera not shown in the Device dialog: refused,
+    // and the work goes on.
+    auto tryTheOtherCamera = [&] {
+        ASSERT_SOON(FramesCounted() >= 10, 30000) << "no frames taken: " << FramesLine();
+        const QString shown = cameras->currentText();
+        DeviceCore* const camera = DeviceCore::GetInstance();
+        bool treeEnabled = true;
+        SwitchInDeviceDialog(shown == first ? second : first, &treeEnabled);
+        EXPECT_FALSE(treeEnabled) << "the tree is greyed while it runs";
+        EXPECT_SOON(QApplication::activeModalWidget() == nullptr, 20000);
+        const int counted = FramesCounted();
+        EXPECT_SOON(FramesCounted() >= counted + 10, 30000) << "it goes on: " << FramesLine();
+        EXPECT_EQ(shown, cameras->currentText());
+        EXPECT_EQ(camera, DeviceCore::GetInstance());
+    };
+    // Every message the program shows (there should be none), closed as a
+    // user closes it; the Device dialog is left to the steps above.
+    QStringList told;
+    QObject watch;
+    QObject::connect(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox, &watch,
+                     [&told](const QString&, const QString& text) { told << text; });
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, &watch, [] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (box && !box->findChild<TreeView*>())
+            box->done(0);
+    });
+    closer.start(100);
+    // The capture or record has ended without a message; a message would
+    // come queued after the end.
+    auto expectEnded = [&] {
+        EXPECT_SOON(FrameSaveManager::GetInstance()->IsSaveFinished() && Window()->isEnabled() &&
+                        CaptureButton()->objectName() == "pushButtonCapture",
+                    60000);
+        QTest::qWait(500);
+        EXPECT_TRUE(told.isEmpty()) << told;
+        told.clear();
+    };
+
+    // A capture into memory, stopped by the user.
+    ChooseCaptureToMemory(500);
+    const QSize size = LiveImageSize();
+    Click(CaptureButton());
+    tryTheOtherCamera();
+    Click(CaptureButton());
+    expectEnded();
+    const QStringList stills = FilesBelow(DefaultSaveFolder(), "*.tif");
+    ASSERT_EQ(1, stills.size()) << stills;
+    const QStringList pages = TiffPages(stills.first()).split(' ');
+    EXPECT_GE(pages.value(0).toInt(), 20) << pages;
+    EXPECT_EQ(QString("%1x%2").arg(size.width()).arg(size.height()), pages.value(2)) << pages;
+    EXPECT_EQ(4, pages.size()) << "pages of one size and type only: " << pages;
+
+    // Records to disk until the user stops them.
+    ShowCameraPage("Acquisition");
+    Click(Find<QRadioButton>("radioButtonDisk"));
+    Click(Find<QRadioButton>("radioButtonTotalTime"));
+    TypeInto(Find<QSpinBox>("spinBoxTotalTimeSecond"), "60");
+    SetTicked(Find<QCheckBox>("checkBoxAutoStop"), false);
+    for (const auto& format :
+         {std::make_pair("radioButtonMP4", "*.mp4"), std::make_pair("radioButtonAVI", "*.avi")}) {
+        SCOPED_TRACE(format.second);
+        Click(Find<QRadioButton>(format.first));
+        const QStringList before = FilesBelow(DefaultSaveFolder(), format.second);
+        const QSize size = LiveImageSize();
+        Click(Find<QPushButton>("pushButtonVideoRecord"));
+        tryTheOtherCamera();
+        const int counted = FramesCounted();
+        Click(Find<QPushButton>("pushButtonVideoRecord"));
+        expectEnded();
+        const QString video = FileAddedBelow(DefaultSaveFolder(), format.second, before);
+        ASSERT_FALSE(video.isEmpty()) << "the video is kept: " << FilesBelow(DefaultSaveFolder(), "*");
+        const QStringList stream = ProbeVideo(video).split(',');
+        EXPECT_EQ(QString::number(size.width()), stream.value(0)) << stream;
+        EXPECT_EQ(QString::number(size.height()), stream.value(1)) << stream;
+        EXPECT_GE(stream.value(2).toInt(), counted) << stream;
+    }
+    EXPECT_TRUE(CameraLog().filter("Could not write").isEmpty()) << "no write failed: " << CameraLog();
+
+    // Each camera records again: two seconds that end by themselves (set
+    // after the switch, which brings the camera's own settings).
+    const struct
+    {
+        QString camera;
+        QSize size;
+    } next[] = {{second, {256, 192}}, {first, {320, 240}}};
+    for (const auto& row : next) {
+        SCOPED_TRACE(row.camera.toStdString());
+        bool treeEnabled = false;
+        SwitchInDeviceDialog(row.camera, &treeEnabled);
+        EXPECT_TRUE(treeEnabled);
+        EXPECT_SOON(cameras->currentText() == row.camera && Window()->isEnabled(), 60000)
+            << cameras->currentText();
+        ExpectLive(row.size);
+        ShowCameraPage("Acquisition");
+        Click(Find<QRadioButton>("radioButtonDisk"));
+        Click(Find<QRadioButton>("radioButtonTotalTime"));
+        TypeInto(Find<QSpinBox>("spinBoxTotalTimeSecond"), "2");
+        SetTicked(Find<QCheckBox>("checkBoxAutoStop"), true);
+        Click(Find<QRadioButton>("radioButtonAVI"));
+        const QStringList before = FilesBelow(DefaultSaveFolder(), "*.avi");
+        Click(Find<QPushButton>("pushButtonVideoRecord"));
+        expectEnded();
+        const QStringList stream =
+            ProbeVideo(FileAddedBelow(DefaultSaveFolder(), "*.avi", before)).split(',');
+        EXPECT_EQ(QString::number(row.size.width()), stream.value(0)) << stream;
+        EXPECT_GE(stream.value(2).toInt(), 5) << stream;
+    }
 }
 
 // The panes follow the camera the user switches to, from the title bar's

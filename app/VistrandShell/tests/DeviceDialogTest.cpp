@@ -1,15 +1,23 @@
 // The Device dialog on simulated cameras opened by the coordinator: cameras
-// under their interface rows with their indices, switching by double click,
-// interface rows left alone, and the embedded camera-type boxes.
+// under their interface rows with their indices, switching by double click
+// (not while a capture or live processing runs), interface rows left alone,
+// and the embedded camera-type boxes.
 #include "CameraNameManager.h"
 #include "CameraTypeSetWidget.h"
 #include "DeviceDialog.h"
+#include "FileSaveManager.h"
+#include "FrameSaveManager.h"
+#include "LiveView.h"
 #include "ShellTestSupport.h"
+#include "ShotPipeline.h"
 #include "TreeView.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -93,6 +101,86 @@ TEST_F(DeviceDialogTest, CamerasStandUnderTheirInterfaceAndADoubleClickSwitchesO
     DoubleClick(tree, tree->model()->index(1, 0, usb));
     WaitForRuns(3);
     EXPECT_EQ(DeviceCore::GetInstance(1), DeviceCore::GetInstance());
+}
+
+// While a capture or live processing runs, the tree is disabled as the
+// title bar's camera list is, and no caller switches the camera: a double
+// click on another camera does nothing, nor does a switch asked of the
+// coordinator or of its camera thread directly. Once it has ended, the
+// tree is enabled again and a double click switches. (The tree used to
+// switch beneath a record, which lost the video, or beneath a capture,
+// which took the other camera's frames.)
+TEST_F(DeviceDialogTest, NoCameraIsSwitchedWhileACaptureOrLiveProcessingRuns)
+{
+    Open("orvek880:256x256,orvek880:256x256");
+    QTemporaryDir saves;
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    files->SetSavePath(saves.path());
+    files->UpdateActualSavePath(1);
+    files->SetUseDialogChecked(false);
+    files->SetRamSaveChecked(true);
+    files->SetTotalFrameChecked(true);
+    files->SetTotalFrame(1000, 0);
+    FrameSaveManager* saver = FrameSaveManager::GetInstance();
+    saver->SetDiskFreeSpaceQuery([](const QString&) { return 50000; });
+    ShotPipeline* process = ShotPipeline::GetInstance();
+    process->SetAvailableMemoryQuery([] { return qint64(1) << 40; });
+    ASSERT_TRUE(LiveView::GetInstance()->StartPreview());
+    const struct
+    {
+        const char* work;
+        std::function<bool()> start;
+        std::function<void()> stop;
+    } rows[] = {
+        {"live focus merging", [&] { return process->StartProcess(ShotPipeline::kEdf) == 1; },
+         [&] {
+             process->StopProcess();
+             process->wait();
+         }},
+        {"a capture into memory",
+         [&] {
+             saver->FrameSave(false, false);
+             return saver->IsSaving();
+         },
+         [&] {
+             saver->StopSaving();
+             saver->wait();
+             ASSERT_SOON(saver->IsSaveFinished(), 30000);
+         }},
+    };
+    DeviceDialog dialog;
+    dialog.show();
+    auto* tree = dialog.findChild<TreeView*>();
+    ASSERT_TRUE(tree);
+    EXPECT_TRUE(tree->isEnabled());
+    int switches = 0;
+    QObject::connect(coordinator, &Coordinator::signalSwitchCamera, &dialog, [&switches] { ++switches; });
+    const QModelIndex usb = tree->model()->index(0, 0);
+    int runs = 1;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.work);
+        const int current = coordinator->GetCameraIndex();
+        const int other = 1 - current;
+        ASSERT_TRUE(row.start());
+        ASSERT_SOON(!tree->isEnabled(), 10000);
+        DoubleClick(tree, tree->model()->index(other, 0, usb));
+        coordinator->SwitchCamera(other);
+        thread->SwitchCamera(other);
+        QTest::qWait(200);
+        EXPECT_EQ(0, switches);
+        EXPECT_FALSE(thread->isRunning());
+        EXPECT_EQ(DeviceCore::GetInstance(current), DeviceCore::GetInstance());
+        row.stop();
+        ASSERT_SOON(tree->isEnabled(), 10000);
+        DoubleClick(tree, tree->model()->index(other, 0, usb));
+        EXPECT_EQ(1, switches);
+        WaitForRuns(++runs);
+        EXPECT_EQ(DeviceCore::GetInstance(other), DeviceCore::GetInstance());
+        switches = 0;
+        ASSERT_TRUE(LiveView::GetInstance()->IsPreviewRunning() || LiveView::GetInstance()->StartPreview());
+    }
+    saver->SetDiskFreeSpaceQuery({});
+    LiveView::GetInstance()->StopPreview();
 }
 
 TEST_F(DeviceDialogTest, CloseEndsTheDialog)

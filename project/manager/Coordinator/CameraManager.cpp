@@ -105,6 +105,8 @@ void CameraManager::PollOnce()
     const unsigned asked = aeOnceAsked.load();
     if (asked != aeOnceAnswered.load() && exposure->IsSupportOnceAE()) {
         const int ae = camera->GetAutoExposure();
+        if (oneShotReadHook)
+            oneShotReadHook();
         if (ae == 0) {
             // A one-shot started after `asked` was read may have begun after
             // this reading too: it stays pending.

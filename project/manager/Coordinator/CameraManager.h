@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 class COORDINATOR_EXPORT CameraManager : public QThread
 {
@@ -42,6 +43,11 @@ public:
     static QString FocusStatusText(int status);
     // Pause between rounds in milliseconds (1000).
     void SetRoundPauseMs(int ms) { roundPauseMs = ms; }
+    // Called by a round, on its thread, after it read the camera's automatic
+    // exposure for a pending one-shot and before it stores its answer (a
+    // test starts a one-shot there). Set while the poll does not run; null:
+    // none.
+    void SetOneShotReadHook(std::function<void()> hook) { oneShotReadHook = std::move(hook); }
 
 signals:
     void signalUpdateRotateDegree(int value);
@@ -71,4 +77,5 @@ private:
     std::atomic<unsigned> aeOnceAnswered{0};
     std::atomic<int> lastBitDepth{0};
     std::atomic<int> roundPauseMs{1000};
+    std::function<void()> oneShotReadHook;
 };

@@ -1,6 +1,7 @@
 #include "CameraUpdateThread.h"
 
 #include "CameraManager.h"
+#include "Coordinator.h"
 #include "CoordinatorLog.h"
 #include "ImageAdmission.h"
 
@@ -87,7 +88,7 @@ void CameraUpdateThread::InitCameraListAndOpen()
 
 void CameraUpdateThread::SwitchCamera(int index)
 {
-    if (isRunning())
+    if (isRunning() || !Coordinator::IsCameraChangeAllowed())
         return;
     cameraIndex = index;
     RequestStart(ModeSwitchCamera);

@@ -43,6 +43,7 @@ public:
 
     // Requests (GUI thread).
     void InitCameraListAndOpen();
+    // Dropped while Coordinator::IsCameraChangeAllowed() is false.
     void SwitchCamera(int index);
     void OpenImage(const QString& path);
     void RebuildImageModels();

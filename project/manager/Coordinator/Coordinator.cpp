@@ -125,7 +125,7 @@ void Coordinator::FollowUseArea()
         useAreaWaiting = false;
         return;
     }
-    if (FrameSaveManager::GetInstance()->isRunning() || ShotPipeline::GetInstance()->isRunning()) {
+    if (!IsCameraChangeAllowed()) {
         useAreaWaiting = true;
         return;
     }
@@ -141,8 +141,18 @@ void Coordinator::FollowUseAreaOnceIdle()
         FollowUseArea();
 }
 
+bool Coordinator::IsCameraChangeAllowed()
+{
+    return !FrameSaveManager::GetInstance()->isRunning() && !ShotPipeline::GetInstance()->isRunning();
+}
+
 void Coordinator::SwitchCamera(int index)
 {
+    if (!IsCameraChangeAllowed()) {
+        VISTRAND_CDEBUG(lcCoordinator,
+                        "[Coordinator::SwitchCamera] %d refused: a capture or live processing runs", index);
+        return;
+    }
     emit signalSwitchCamera();
     updateThread->SwitchCamera(index);
 }

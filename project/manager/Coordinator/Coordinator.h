@@ -57,6 +57,14 @@ public:
     // chosen. While a capture or live processing runs, that waits until it
     // has ended. Nothing without a camera.
     void FollowUseArea();
+    // Whether the cameras may be changed now (switched, or the list opened
+    // again by the user): not while a capture or record runs (it takes the
+    // current camera's frames, and a record's video is that camera's
+    // recorder's) nor while live processing works on them.
+    static bool IsCameraChangeAllowed();
+    // Switches to camera `index` on the camera update thread. Refused while
+    // IsCameraChangeAllowed() is false, for every caller (nothing is
+    // emitted and the camera stays).
     void SwitchCamera(int index);
     void SetROI();
     void CloseCameraList();

@@ -24,6 +24,7 @@
 #include <vector>
 
 class CHVPagedRasterSave;
+class DeviceCore;
 class DecoderCallbackRaw;
 class GaugeDesk;
 class ScaleGraphics;
@@ -498,7 +499,7 @@ private:
     // False when a frame, the file's end or its close failed; true where no
     // camera is left to ask. Any thread.
     bool EndRecorder();
-    QMutex recorderMutex; // guards the two below
+    QMutex recorderMutex; // guards the two below, and recordCamera where it changes
     bool recorderEnded = true;
     bool recorderEndOk = true;
     int HandledCount() const { return savedCount.load() + failedCount.load(); }
@@ -526,6 +527,11 @@ private:
     // A stop asked for before the save thread began taking frames.
     bool stopRequested = false;
     std::atomic<bool> videoFrameAppended{false};
+    // The camera whose recorder holds the record's video (set before the
+    // save thread starts, cleared at its tear-down under recorderMutex): its frames, its end and
+    // its close go there, whichever camera is current meanwhile, and the
+    // video is mended or removed only once that recorder has let it go.
+    DeviceCore* recordCamera = nullptr;
     // The record's file as it was before the recorder started (set before
     // the save thread starts): a record without a frame removes only a file
     // the recorder made or reached.

@@ -276,12 +276,17 @@ void FrameSaveManager::TearDown()
         // The recorder's end reports a frame, the end or the close of the
         // file that failed (a full disk, a file-size limit, a device gone),
         // also where the camera went under the record and took the recorder
-        // with it: its file was closed then.
+        // with it: its file was closed then. The recorder is the camera's
+        // the record began on.
         if (!EndRecorder() && !recordFailed && !video.isEmpty()) {
             recordFailed = true;
             if (!failureShown)
                 recordFailure = LogWriteFailure(video, DeviceCore::LastFileCallRefusedByCamera());
             failureShown = true;
+        }
+        {
+            QMutexLocker lock(&recorderMutex);
+            recordCamera = nullptr;
         }
         if (recordFailed) {
             EndFailedRecord(video, recordFailure);
@@ -685,7 +690,7 @@ bool FrameSaveManager::SaveVideo()
 
 bool FrameSaveManager::SaveHeldVideoFrames()
 {
-    DeviceCore* camera = DeviceCore::GetInstance();
+    DeviceCore* const camera = recordCamera;
     const bool ram = IsRAMSave();
     const int nodes = acquireBufList.size();
     const int obtained = obtainedCount;
@@ -939,8 +944,7 @@ bool FrameSaveManager::EndRecorder()
     QMutexLocker lock(&recorderMutex);
     if (!recorderEnded) {
         recorderEnded = true;
-        DeviceCore* camera = DeviceCore::GetInstance();
-        recorderEndOk = !camera || camera->StopRecord();
+        recorderEndOk = !recordCamera || recordCamera->StopRecord();
     }
     return recorderEndOk;
 }

@@ -140,6 +140,7 @@ bool FrameSaveManager::StartSave(bool startThread)
                                  : tr("Record failed. Create file error, the frame size is too large."));
             return false;
         }
+        recordCamera = camera;
         SHOT_LOG("StartRecord succeedFlag: %d", 1);
     }
     return startThread ? StartSaving() : true;

@@ -6,6 +6,7 @@
 #include "DeviceProfile.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -110,6 +111,38 @@ TEST_F(PollTest, AOneShotStartedWhileThePollReportsTheOneBeforeStaysPending)
     poll->PollOnce();
     QObject::disconnect(poll, &CameraManager::signalUpdateAEOnce, &user, nullptr);
     EXPECT_TRUE(poll->IsAEOncePending());
+    poll->PollOnce();
+    EXPECT_TRUE(poll->IsAEOncePending()) << "the second one-shot still runs";
+    camera->SetAutoExposure(0);
+    poll->PollOnce();
+    EXPECT_FALSE(poll->IsAEOncePending());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2, recorder->events.count("aeOnce"));
+}
+
+// A one-shot started while the poll reads the camera for the one before
+// (the camera has settled, the user starts the next): the reading is of
+// the first only, so the poll answers only the requests it had counted
+// before it read; the second stays pending and a later round reports it.
+TEST_F(PollTest, AOneShotStartedWhileThePollReadsTheCameraStaysPendingAndTheNextPollReportsIt)
+{
+    DeviceCore* camera = DeviceCore::GetInstance();
+    camera->SetAutoExposure(2);
+    coordinator->StartAEOnce();
+    camera->SetAutoExposure(0);
+    int started = 0;
+    poll->SetOneShotReadHook([&] {
+        if (started++ > 0)
+            return;
+        camera->SetAutoExposure(2);
+        coordinator->StartAEOnce();
+    });
+    const auto unhook = qScopeGuard([this] { poll->SetOneShotReadHook(nullptr); });
+    poll->PollOnce();
+    ASSERT_EQ(1, started) << "the round read the camera for the first one-shot";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1, recorder->events.count("aeOnce")) << "the first one-shot is reported";
+    EXPECT_TRUE(poll->IsAEOncePending()) << "the one started during the read is not";
     poll->PollOnce();
     EXPECT_TRUE(poll->IsAEOncePending()) << "the second one-shot still runs";
     camera->SetAutoExposure(0);
