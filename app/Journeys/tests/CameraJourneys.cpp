@@ -17,6 +17,7 @@
 #include "JourneyFixture.h"
 
 #include "CameraUI.h"
+#include "CameraUpdateThread.h"
 #include "Coordinator.h"
 #include "DeviceCore.h"
 #include "FrameSaveManager.h"
@@ -24,6 +25,7 @@
 #include "HVControlInterface.h"
 #include "HotPlugManager.h"
 #include "SettingsHub.h"
+#include "SheetWriter.h"
 #include "ShellFrame.h"
 #include "StreamingCamera.h"
 #include "TreeView.h"
@@ -31,6 +33,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -790,5 +794,225 @@ TEST_F(CameraJourneys, TheColourCameraGivesTheExposureBackAfterEachAutomaticMode
         WaitForLiveImages(5);
         EXPECT_EQ(5, milliseconds->value()) << "after " << automatic;
         EXPECT_NEAR(5.0, DeviceCore::GetInstance()->GetExposureTime(), 1e-6) << "after " << automatic;
+    }
+}
+
+// A record whose file cannot be made (a file stands where the save folder
+// was) says so in a message box while the capture starts; the user's camera
+// is unplugged while the box is open. The camera list is opened again
+// meanwhile: the box stays answerable (Return closes it) and the main
+// window usable once the other camera is open. The camera plugged back in
+// and chosen shows its own frames.
+TEST_F(CameraJourneys, AnUnpluggedCameraLetGoWhileTheCaptureStartsMessageIsOpenLeavesTheProgramUsable)
+{
+    StartProgram("orvek880:320x240,vantor8:640x480");
+    ExpectLive({320, 240});
+    auto* cameras = Find<QComboBox>("comboBoxCameraList");
+    ASSERT_TRUE(cameras);
+    ASSERT_EQ(2, cameras->count());
+    const QString unplugged = cameras->currentText();
+    int unit = -1;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(0, &unit));
+    ShowCameraPage("Acquisition");
+    Click(Find<QRadioButton>("radioButtonDisk"));
+    Click(Find<QRadioButton>("radioButtonTotalTime"));
+    TypeInto(Find<QSpinBox>("spinBoxTotalTimeSecond"), "5");
+    Click(Find<QRadioButton>("radioButtonAVI"));
+    ASSERT_TRUE(QDir(DefaultSaveFolder()).removeRecursively());
+    QFile inTheWay(DefaultSaveFolder());
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+
+    auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
+    QString text;
+    bool answerable = false;
+    bool closedByReturn = false;
+    auto seen = AnswerNextDialog(
+        [&](QDialog* box) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                text += label->text() + ' ';
+            EXPECT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
+            // The camera list is opened again with the other camera in it.
+            answerable = QTest::qWaitFor(
+                [&] {
+                    return cameras->count() == 1 && !thread->isRunning() && box->isEnabled() &&
+                           Window()->isEnabled();
+                },
+                60000);
+            QPointer<QDialog> guard(box);
+            QApplication::setActiveWindow(box);
+            QTest::keyClick(box, Qt::Key_Return);
+            closedByReturn = QTest::qWaitFor([&] { return !guard || !guard->isVisible(); }, 5000);
+        },
+        0, 60000);
+    Click(Find<QPushButton>("pushButtonVideoRecord"));
+    ASSERT_SOON(!seen->isEmpty(), 60000) << "no message";
+    EXPECT_TRUE(text.contains("Record failed.")) << text;
+    EXPECT_TRUE(answerable) << "cameras " << cameras->count() << ", thread running " << thread->isRunning()
+                            << ", window enabled " << Window()->isEnabled();
+    EXPECT_TRUE(closedByReturn);
+    EXPECT_SOON(Window()->isEnabled() && !thread->isRunning(), 60000);
+    ExpectLive({640, 480});
+
+    QFile::remove(DefaultSaveFolder());
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Plug("orvek880:320x240", &unit));
+    Click(Find<QAbstractButton>("pushButtonUpdateDevice"));
+    EXPECT_SOON(cameras->count() == 2 && Window()->isEnabled() && !thread->isRunning(), 60000) << cameras->count();
+    // Plugged back, the camera is listed again (under a serial number of
+    // its own): chosen, it shows its own frames.
+    const QString model = unplugged.section(" #", 0, 0);
+    QString back;
+    for (int i = 0; i < cameras->count(); ++i)
+        if (cameras->itemText(i).startsWith(model))
+            back = cameras->itemText(i);
+    ASSERT_FALSE(back.isEmpty()) << "no " << model << " listed";
+    Choose(cameras, back);
+    ExpectLive({320, 240});
+    EXPECT_EQ(back, cameras->currentText());
+}
+
+// The live picture the camera view shows, at the camera's size (as a report
+// of the view takes it).
+QImage ShownPicture()
+{
+    SheetWriter* view = Coordinator::GetInstance()->GetCameraSheetWriter();
+    return view ? view->GetGraphicsViewImageSynchronous() : QImage();
+}
+
+// Whether `picture` is one our GigE Vision camera sends: pixel (x, y) =
+// pixel (0, 0) + x + 3y, modulo 256.
+bool IsTheGigECamerasPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return false;
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    const int first = grey.constScanLine(0)[0];
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            if ((grey.constScanLine(y)[x] - first - x - 3 * y) % 256 != 0)
+                return false;
+    return true;
+}
+
+// A record on our GigE Vision camera whose file cannot be made (a file
+// stands where the save folder was) says so in a message box while the
+// capture starts; the camera falls silent while the box is open. The program lets it go and opens the camera list
+// again meanwhile: the box stays answerable (Return closes it) and the main
+// window usable. Once the camera answers again and is chosen, the view
+// shows its pictures, not the other camera's.
+TEST_F(CameraJourneys, AGigECameraLostWhileTheCaptureStartsMessageIsOpenLeavesTheProgramUsable)
+{
+    if (ecltest::enter_private_netns() != 0)
+        GTEST_SKIP() << "no network namespace of the journey's own can be made here";
+    ecltest::ScopedWorkDir dir;
+    ecltest::StreamingCamera::Options options;
+    options.heartbeat_timeout_ms = 1500;
+    ecltest::StreamingCamera device(options);
+    StartProgram("gevlink@127.0.0.1,orvek880:320x240");
+    ExpectLive({160, 120});
+    EXPECT_SOON(IsTheGigECamerasPicture(ShownPicture()), 20000);
+    auto* cameras = Find<QComboBox>("comboBoxCameraList");
+    ASSERT_TRUE(cameras);
+    ASSERT_EQ(2, cameras->count());
+    const QString gige = cameras->currentText();
+    auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
+    ShowCameraPage("Acquisition");
+    Click(Find<QRadioButton>("radioButtonDisk"));
+    Click(Find<QRadioButton>("radioButtonAVI"));
+    ASSERT_TRUE(QDir(DefaultSaveFolder()).removeRecursively());
+    QFile inTheWay(DefaultSaveFolder());
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+
+    QString text;
+    bool answerable = false;
+    bool closedByReturn = false;
+    auto seen = AnswerNextDialog(
+        [&](QDialog* box) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                text += label->text() + ' ';
+            device.camera.silent = true;
+            answerable = QTest::qWaitFor(
+                [&] {
+                    return cameras->count() == 1 && !thread->isRunning() && box->isEnabled() &&
+                           Window()->isEnabled();
+                },
+                60000);
+            QPointer<QDialog> guard(box);
+            QApplication::setActiveWindow(box);
+            QTest::keyClick(box, Qt::Key_Return);
+            closedByReturn = QTest::qWaitFor([&] { return !guard || !guard->isVisible(); }, 5000);
+        },
+        0, 60000);
+    Click(Find<QPushButton>("pushButtonVideoRecord"));
+    ASSERT_SOON(!seen->isEmpty(), 90000) << "no message";
+    EXPECT_TRUE(text.contains("Record failed.")) << text;
+    EXPECT_TRUE(answerable) << "cameras " << cameras->count() << ", thread running " << thread->isRunning()
+                            << ", window enabled " << Window()->isEnabled();
+    EXPECT_TRUE(closedByReturn);
+    EXPECT_SOON(Window()->isEnabled() && !thread->isRunning(), 60000);
+    ExpectLive({320, 240});
+
+    device.camera.silent = false;
+    Click(Find<QAbstractButton>("pushButtonUpdateDevice"));
+    EXPECT_SOON(cameras->count() == 2 && Window()->isEnabled() && !thread->isRunning(), 60000) << cameras->count();
+    Choose(cameras, gige);
+    ExpectLive({160, 120});
+    EXPECT_EQ(gige, cameras->currentText());
+    EXPECT_TRUE(IsTheGigECamerasPicture(ShownPicture())) << "the view shows another camera's picture";
+}
+
+
+// Other windows that may be open as the camera in use is unplugged: the
+// flat-field wizard of the "Pre-Processing" pane (whose steps run on the
+// camera), and the Device dialog. The camera list is opened again with the
+// camera still there: each window stays usable (its title bar's close
+// button closes it) and the main window usable after it.
+TEST_F(CameraJourneys, TheWizardOrDeviceDialogOpenAsTheCameraIsUnpluggedStaysUsable)
+{
+    StartProgram("orvek880:320x240,vantor8:640x480");
+    ExpectLive({320, 240});
+    auto* cameras = Find<QComboBox>("comboBoxCameraList");
+    ASSERT_TRUE(cameras);
+    auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
+    const struct
+    {
+        const char* window;
+        QSize left;            // the camera left after the unplug
+        const char* plugBack;  // plugged back in afterwards (none: nothing)
+        std::function<void()> open;
+    } cases[] = {
+        {"flat-field wizard", {640, 480}, "orvek880:320x240",
+         [this] {
+             ShowCameraPage("Adjustment");
+             Click(Find<QPushButton>("pushButtonFlatFieldCorrectWizard", Pane("Pre-Processing")));
+         }},
+        {"Device dialog", {320, 240}, nullptr, [this] { Click(Find<QAbstractButton>("pushButtonDevice")); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.window);
+        ASSERT_EQ(1 + (each.plugBack ? 1 : 0), cameras->count());
+        int unit = -1;
+        ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(0, &unit)) << "the camera in use is the first one left";
+        bool usable = false;
+        bool closed = false;
+        auto seen = AnswerNextDialog([&](QDialog* dialog) {
+            EXPECT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
+            usable = QTest::qWaitFor(
+                [&] { return cameras->count() == 1 && !thread->isRunning() && dialog->isEnabled(); }, 60000);
+            QPointer<QDialog> guard(dialog);
+            if (auto* close = dialog->findChild<QAbstractButton*>("modalKitClose"))
+                Click(close);
+            closed = QTest::qWaitFor([&] { return !guard || !guard->isVisible(); }, 10000);
+        });
+        each.open();
+        ASSERT_SOON(!seen->isEmpty(), 30000) << "not opened";
+        EXPECT_TRUE(usable) << "cameras " << cameras->count() << ", thread running " << thread->isRunning();
+        EXPECT_TRUE(closed);
+        EXPECT_SOON(Window()->isEnabled() && !thread->isRunning(), 60000);
+        ExpectLive(each.left);
+        // Plugged back, it is listed at the next opening of the camera list.
+        if (each.plugBack)
+            ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Plug(each.plugBack, &unit));
     }
 }

@@ -402,30 +402,32 @@ void LiveView::RestoreStopPreview()
     emit DeviceProfile::GetInstance()->signalPreviewStateChanged();
 }
 
-void LiveView::StartForSave(LiveViewPipeline* target)
+LiveViewPipeline* LiveView::StartForSave()
 {
+    QMutexLocker lock(&lifecycleMutex);
+    LiveViewPipeline* target = pipeline.load();
     if (target->IsSaving())
-        return; // the call stops the running save
+        return target; // the call stops the running save
     const bool wasRunning = running || isRunning();
     startedForSave = !wasRunning;
     if (!wasRunning)
         StartPreview();
+    return target;
 }
 
+// The capture's start runs without the lifecycle lock: it may ask the user
+// (the save dialog, a message box that it could not start) in an event loop
+// of its own, and a worker that stops the preview meanwhile (the camera list
+// opened again for a camera that went) would wait for that answer, with the
+// window it greyed for its run, for good.
 void LiveView::FrameSave(bool video, bool delayCapture)
 {
-    QMutexLocker lock(&lifecycleMutex);
-    LiveViewPipeline* target = pipeline.load();
-    StartForSave(target);
-    target->FrameSave(video, delayCapture);
+    StartForSave()->FrameSave(video, delayCapture);
 }
 
 void LiveView::SpectrunDataSave()
 {
-    QMutexLocker lock(&lifecycleMutex);
-    LiveViewPipeline* target = pipeline.load();
-    StartForSave(target);
-    target->FrameSaveAsPrismDoc(true);
+    StartForSave()->FrameSaveAsPrismDoc(true);
 }
 
 void LiveView::SetFreeze()

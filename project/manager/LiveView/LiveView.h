@@ -9,7 +9,9 @@
 //
 // Threads: the lifecycle and the setters may be called from the GUI thread
 // and from worker threads (presets, camera update thread); one recursive
-// mutex serialises them, and the preview thread never takes it. The running
+// mutex serialises them, and the preview thread never takes it. It is never
+// held while an event loop of the GUI thread runs (a dialog, a message box):
+// a worker waiting for it would wait for the user's answer. The running
 // and frozen flags are atomics. Every signal of the preview thread is
 // emitted plainly: receivers on the GUI thread get it queued, so stopping
 // never waits for the GUI thread. StopPreview waits for the thread at most
@@ -100,7 +102,9 @@ public:
     // A running preview is stopped for the change and started again: the
     // old target is out of use when this returns true. False when the stop
     // gave up waiting for the preview thread: the old target stays in place
-    // and may still be in use (the preview stays stopped).
+    // and may still be in use (the preview stays stopped). A capture start
+    // waiting for the user's answer (its save dialog) goes on with the
+    // target it began with: change it with no capture start open.
     bool SetPipeline(LiveViewPipeline* pipeline);
     LiveViewPipeline* GetPipeline() const { return pipeline.load(); }
     // Frame waits since construction (tests and diagnostics).
@@ -130,8 +134,10 @@ private:
     bool Uninit();
     void ReleaseCaptureBuffer();
     // Before a capture starts: starts a stopped preview and remembers that
-    // it did (nothing while a save runs).
-    void StartForSave(LiveViewPipeline* target);
+    // it did (nothing while a save runs); returns the hand-over target that
+    // the capture is started (or stopped) on. Takes the lifecycle lock for
+    // that only.
+    LiveViewPipeline* StartForSave();
     // Restarts when the restart mark is set, and clears it.
     void RestartWhenMarked();
     void UsualFormatFrameProcess();

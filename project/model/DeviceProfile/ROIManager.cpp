@@ -271,12 +271,21 @@ void ROIManager::SetMultiROIPos(int h, int v, int w, int ht)
     if (!c)
         return;
     const int result = c->SetMultiROI(HLCAM_MULTIROI_ATTR{1, 1, h, v, w, ht});
+    QString text;
     if (result == kMultiRoiCount)
-        NoticeBox::about(QApplication::activeWindow(), tr("MultiROI"),
-                         tr("It can support to select no more than 256 ROIs!"));
+        text = tr("It can support to select no more than 256 ROIs!");
     else if (result == kMultiRoiOverlap)
-        NoticeBox::about(QApplication::activeWindow(), tr("MultiROI"),
-                         tr("The ROIs you selected are overlapped!"));
+        text = tr("The ROIs you selected are overlapped!");
+    if (text.isEmpty() || !qApp)
+        return;
+    // Told from the GUI thread's event loop once the change is over: the
+    // live view changes regions with its lifecycle lock held (from the
+    // camera update thread too), and a message box's event loop under that
+    // lock would hold up every worker that stops the preview meanwhile (the
+    // camera list opened again for a camera that went) until it is answered.
+    QMetaObject::invokeMethod(
+        qApp, [text] { NoticeBox::about(QApplication::activeWindow(), tr("MultiROI"), text); },
+        Qt::QueuedConnection);
 }
 
 void ROIManager::SetMultiROI(bool on)

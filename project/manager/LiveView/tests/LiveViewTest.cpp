@@ -41,6 +41,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -104,8 +105,17 @@ public:
         ++frameSaves;
         lastVideo = video;
         lastDelay = delayCapture;
+        if (onStart)
+            onStart();
     }
-    void FrameSaveAsPrismDoc(bool on) override { spectrumSaves += on ? 1 : 0; }
+    void FrameSaveAsPrismDoc(bool on) override
+    {
+        spectrumSaves += on ? 1 : 0;
+        if (onStart)
+            onStart();
+    }
+    // What a capture start does besides (asks the user, say); GUI thread.
+    std::function<void()> onStart;
 
     std::atomic<int> saves{0}, rawSaves{0}, processes{0}, callbacks{0}, frameSaves{0}, spectrumSaves{0};
     std::atomic<bool> saving{false}, lastVideo{false}, lastDelay{false};
@@ -615,6 +625,38 @@ TEST_F(LiveViewTest, CaptureFromAStoppedPreviewStartsItAndEndsIt)
     // The data callback reaches the pipeline.
     LiveView::OnCallbackBuffer(nullptr);
     EXPECT_GT(pipeline.callbacks, 0);
+}
+
+// A capture start may ask the user (the save dialog, a message box that it
+// cannot start) in an event loop of its own. A worker that stops the preview
+// meanwhile, as the camera update thread does for a camera that went, is
+// not held up until the user answers: the window it greys for its run would
+// hold the answer back for good.
+TEST_F(LiveViewTest, AWorkersStopIsNotHeldUpByACaptureStartWaitingForTheUser)
+{
+    Open("orvek880:256x128");
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"capture", [this] { view->FrameSave(false, false); }},
+        {"spectrum save", [this] { view->SpectrunDataSave(); }},
+    };
+    for (const auto& [name, start] : starts) {
+        std::atomic<bool> stopped{false};
+        bool stoppedWhileAsking = false;
+        std::thread worker;
+        pipeline.onStart = [&] {
+            worker = std::thread([&] {
+                view->StopPreview();
+                stopped = true;
+            });
+            stoppedWhileAsking = QTest::qWaitFor([&] { return stopped.load(); }, 10000);
+        };
+        start();
+        pipeline.onStart = nullptr;
+        if (worker.joinable())
+            worker.join();
+        EXPECT_TRUE(stoppedWhileAsking) << name << ": the stop waited for the start's question";
+        EXPECT_FALSE(view->IsPreviewRunning()) << name;
+    }
 }
 
 // The live view stopped and started again (the file view looked at, a

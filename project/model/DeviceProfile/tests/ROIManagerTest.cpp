@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -113,12 +114,19 @@ TEST_F(ROIManagerTest, MultipleRegionsAreClampedAlignedAndFittedIntoTheFrame)
     EXPECT_EQ(1048, onCamera.nHOffset);
 }
 
-// Closes the next modal message box and keeps its title and texts.
-void CloseNextMessage(QString& title, QString& text)
+// Waits for the next modal message box, keeps its title and texts and
+// closes it; false when none came.
+bool CloseNextMessage(QString& title, QString& text)
 {
-    QTimer::singleShot(0, [&title, &text] {
+    title.clear();
+    text.clear();
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* box = QApplication::activeModalWidget();
-        ASSERT_TRUE(box);
+        if (!box)
+            return;
+        seen = true;
         title = box->windowTitle();
         for (QLabel* label : box->findChildren<QLabel*>())
             text += label->text();
@@ -127,6 +135,8 @@ void CloseNextMessage(QString& title, QString& text)
         else
             box->close();
     });
+    poll.start(5);
+    return QTest::qWaitFor([&] { return seen; }, 10000);
 }
 
 TEST_F(ROIManagerTest, RefusedRegionsShowTheCamerasMessage)
@@ -134,17 +144,16 @@ TEST_F(ROIManagerTest, RefusedRegionsShowTheCamerasMessage)
     roi->SetManualOperationIndex(1);
     roi->SetROIAttr(HLCAM_ROI_ATTR{1, 0, 0, 64, 64}, true);
     QString title, text;
-    CloseNextMessage(title, text);
     roi->SetMultiROIFastAttr(HLCAM_ROI_ATTR{1, 32, 32, 64, 64});
+    ASSERT_TRUE(CloseNextMessage(title, text));
     EXPECT_TRUE(text.contains("The ROIs you selected are overlapped!")) << text.toStdString();
     EXPECT_TRUE(title.contains("MultiROI") || text.contains("MultiROI")) << title.toStdString();
 
     // The camera holds at most 256 regions.
     for (int i = 1; i < 256; ++i)
         roi->SetMultiROIFastAttr(HLCAM_ROI_ATTR{1, (i % 128) * 16, 128 + (i / 128) * 16, 8, 8});
-    text.clear();
-    CloseNextMessage(title, text);
     roi->SetMultiROIFastAttr(HLCAM_ROI_ATTR{1, 0, 1024, 8, 8});
+    ASSERT_TRUE(CloseNextMessage(title, text));
     EXPECT_TRUE(text.contains("It can support to select no more than 256 ROIs!")) << text.toStdString();
     EXPECT_EQ(0, roi->GetStoredROIAttr().bEnable);
 }

@@ -26,6 +26,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 constexpr int kSoonMs = 10000;
@@ -215,12 +218,27 @@ TEST_F(Orvek880Roi, OverlappingRegionsInMultiModeShowTheCameraRefusal)
 
     LiveView::GetInstance()->slotManualROI(16, 16, 64, 64, false);
     QString message;
-    WithNextModalDialog([&message](QDialog* dialog) {
+    // While the message waits for the user, a worker stops the live view
+    // (as the camera update thread does when the camera goes): it is not
+    // held up until the message is answered.
+    std::atomic<bool> stopped{false};
+    bool stoppedWhileOpen = false;
+    std::thread worker;
+    WithNextModalDialog([&](QDialog* dialog) {
         for (QLabel* label : dialog->findChildren<QLabel*>())
             message += label->text() + "\n";
+        worker = std::thread([&stopped] {
+            LiveView::GetInstance()->StopPreview();
+            stopped = true;
+        });
+        stoppedWhileOpen = QTest::qWaitFor([&stopped] { return stopped.load(); }, 10000);
     });
     LiveView::GetInstance()->slotManualROI(48, 48, 64, 64, false);
+    EXPECT_SOON(!message.isEmpty(), 10000);
     EXPECT_TRUE(message.contains("The ROIs you selected are overlapped!")) << message.toStdString();
+    EXPECT_TRUE(stoppedWhileOpen) << "the worker's stop waited for the message to be answered";
+    if (worker.joinable())
+        worker.join();
 }
 
 TEST_F(Orvek880Roi, PresetCentresAFractionAndSetFullReturnsToTheWholeFrame)
