@@ -2223,6 +2223,10 @@ Mode 32 bits activé. </translation>
         <source>Record failed. The camera does not offer recording.</source>
         <translation>Échec de l'enregistrement. La caméra ne permet pas l'enregistrement vidéo.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has not started.</source>
+        <translation>La caméra a été déconnectée ; la capture n'a pas démarré.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

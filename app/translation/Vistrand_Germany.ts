@@ -2223,6 +2223,10 @@ Summe der Pixel nicht überläuft.
         <source>Record failed. The camera does not offer recording.</source>
         <translation>Aufzeichnung fehlgeschlagen. Die Kamera bietet keine Videoaufzeichnung an.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has not started.</source>
+        <translation>Die Kamera wurde getrennt; die Aufnahme wurde nicht gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2223,6 +2223,10 @@ Modalità a 32 bit attiva. </translation>
         <source>Record failed. The camera does not offer recording.</source>
         <translation>Registrazione non riuscita. La fotocamera non consente la registrazione.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has not started.</source>
+        <translation>La telecamera è stata scollegata; l'acquisizione non è stata avviata.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2223,6 +2223,10 @@ headroom for the summation of the pixels.
         <source>Record failed. The camera does not offer recording.</source>
         <translation>録画に失敗しました。このカメラは録画に対応していません。</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has not started.</source>
+        <translation>カメラとの接続が切れたため、取り込みを開始しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2223,6 +2223,10 @@ headroom for the summation of the pixels.
         <source>Record failed. The camera does not offer recording.</source>
         <translation>녹화 실패. 이 카메라는 녹화를 지원하지 않습니다.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has not started.</source>
+        <translation>카메라 연결이 끊어져 캡처를 시작하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2223,6 +2223,10 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>Record failed. The camera does not offer recording.</source>
         <translation>Nagrywanie nie powiodło się. Kamera nie oferuje nagrywania.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has not started.</source>
+        <translation>Kamera została odłączona; akwizycja nie została rozpoczęta.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

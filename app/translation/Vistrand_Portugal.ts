@@ -2223,6 +2223,10 @@ Modo de 32 bits ativo. </translation>
         <source>Record failed. The camera does not offer recording.</source>
         <translation>Falha na gravação. A câmara não permite gravar vídeo.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has not started.</source>
+        <translation>A câmara foi desligada; a captura não foi iniciada.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

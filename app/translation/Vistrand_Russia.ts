@@ -2223,6 +2223,10 @@ headroom for the summation of the pixels.
         <source>Record failed. The camera does not offer recording.</source>
         <translation>Ошибка записи. Камера не поддерживает запись видео.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has not started.</source>
+        <translation>Камера отключена; съёмка не начата.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2223,6 +2223,10 @@ Modo de 32 bits activado. </translation>
         <source>Record failed. The camera does not offer recording.</source>
         <translation>Error de grabación. La cámara no permite grabar vídeo.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has not started.</source>
+        <translation>La cámara se ha desconectado; la captura no se ha iniciado.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2222,6 +2222,10 @@ headroom for the summation of the pixels.
         <source>Record failed. The camera does not offer recording.</source>
         <translation>录制失败。相机不支持录制。</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has not started.</source>
+        <translation>相机已断开连接，采集未开始。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

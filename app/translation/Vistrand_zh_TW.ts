@@ -2222,6 +2222,10 @@ headroom for the summation of the pixels.
         <source>Record failed. The camera does not offer recording.</source>
         <translation>錄製失敗。相機不支援錄製。</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has not started.</source>
+        <translation>相機已中斷連線，擷取未開始。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

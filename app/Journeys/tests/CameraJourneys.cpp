@@ -963,6 +963,62 @@ TEST_F(CameraJourneys, AGigECameraLostWhileTheCaptureStartsMessageIsOpenLeavesTh
 }
 
 
+// The capture asks for its file in the save dialog, and the user's camera
+// is unplugged while the dialog is open. The camera list is opened again
+// meanwhile, with the other camera (the window usable, the dialog
+// answerable); the file named afterwards is not captured from the camera
+// now open: the capture does not start, and the program says why.
+TEST_F(CameraJourneys, ACameraUnpluggedWhileTheCapturesSaveDialogIsOpenStartsNoCaptureAndSaysWhy)
+{
+    StartProgram("orvek880:320x240,vantor8:640x480");
+    ExpectLive({320, 240});
+    auto* cameras = Find<QComboBox>("comboBoxCameraList");
+    ASSERT_TRUE(cameras);
+    ASSERT_EQ(2, cameras->count());
+    int unit = -1;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(0, &unit));
+    ShowCameraPage("Acquisition");
+    SetTicked(Find<QCheckBox>("checkBoxTIF"), true);
+    Click(Find<QRadioButton>("radioButtonUseDialogPath"));
+    auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
+    const QString named = QDir::home().filePath("named.tif");
+
+    bool reopened = false;
+    std::shared_ptr<QString> message;
+    auto asked = AnswerNextDialog(
+        [&](QDialog* dialog) {
+            EXPECT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
+            reopened = QTest::qWaitFor(
+                [&] {
+                    return cameras->count() == 1 && !thread->isRunning() && Window()->isEnabled() &&
+                           dialog->isEnabled();
+                },
+                60000);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(name);
+            QApplication::setActiveWindow(dialog);
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, named);
+            QTest::keyClick(name, Qt::Key_Return);
+            message = NextMessage(30000);
+        },
+        QDialog::Rejected, 60000);
+    Click(CaptureButton());
+    ASSERT_SOON(!asked->isEmpty(), 60000) << "no save dialog";
+    EXPECT_TRUE(reopened) << "cameras " << cameras->count() << ", thread running " << thread->isRunning()
+                          << ", window enabled " << Window()->isEnabled();
+    ASSERT_TRUE(message);
+    const QString text = "The camera was disconnected; the capture has not started.";
+    EXPECT_SOON(message->contains(text), 30000) << "the message: " << *message;
+    EXPECT_FALSE(CameraLog().filter(text).isEmpty()) << CameraLog();
+    EXPECT_SOON(FrameSaveManager::GetInstance()->IsSaveFinished() && Window()->isEnabled(), 30000);
+    EXPECT_FALSE(FrameSaveManager::GetInstance()->IsSaving());
+    EXPECT_TRUE(FilesBelow(QDir::homePath(), "named*").isEmpty()) << FilesBelow(QDir::homePath(), "named*");
+    ExpectLive({640, 480});
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Plug("orvek880:320x240", &unit));
+}
+
 // Other windows that may be open as the camera in use is unplugged: the
 // flat-field wizard of the "Pre-Processing" pane (whose steps run on the
 // camera), and the Device dialog. The camera list is opened again with the

@@ -144,7 +144,8 @@ public:
     // running save stopped by it goes on as it began.
     void FrameSaveAsPrismDoc(bool on);
     // File names, video file and recorder; the save thread when asked. False
-    // when the dialog is cancelled or the recorder cannot start.
+    // when the dialog is cancelled, the camera was closed while it was open,
+    // or the recorder cannot start.
     bool StartSave(bool startThread);
     // Starts the save thread unless it runs; always true.
     bool StartSaving();
@@ -154,7 +155,8 @@ public:
     // The camera the capture takes its frames from is closed (lost, or
     // closed to open the camera list again): the capture stops as the
     // user's stop does, keeping every frame it has taken, and its end says
-    // why (GUI thread).
+    // why; a start waiting for the user's answer in its save dialog does
+    // not start (GUI thread).
     void StopForClosedCamera();
     bool IsSaving() const { return isRunning(); }
     // The last save has finished: its finishing step has brought every state
@@ -524,6 +526,9 @@ private:
     // want of memory (Init).
     std::atomic<bool> diskShort{false};
     std::atomic<bool> noMemory{false};
+    // The closes of the camera told by StopForClosedCamera (GUI thread): a
+    // start compares them across its save dialog.
+    int cameraCloses = 0;
     // A stop asked for before the save thread began taking frames.
     bool stopRequested = false;
     std::atomic<bool> videoFrameAppended{false};

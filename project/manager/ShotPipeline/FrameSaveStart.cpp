@@ -99,8 +99,19 @@ bool FrameSaveManager::StartSave(bool startThread)
     if (!record)
         expected = IsTotalFrameChecked() ? GetTotalFrame() : 2;
     files->UpdateActualSavePath(expected);
+    const int closes = cameraCloses;
     if (!files->UpdateDialogSaveFilePath(saveAsVideo))
         return false;
+    if (cameraCloses != closes) {
+        // The camera went while the dialog was open, and the camera list
+        // was opened again meanwhile (it may still be opening): the capture
+        // asked for is not started on whatever camera is there now.
+        const QString text = tr("The camera was disconnected; the capture has not started.");
+        SHOT_WARN("%s", qPrintable(text));
+        CameraLogManager::GetInstance()->AddStringLog(text);
+        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), text);
+        return false;
+    }
     // The Save As dialog chooses the format of the file it names: a capture
     // whose settings were taken before it takes them as the dialog left them.
     if (files->IsUseDialog() && std::atomic_load(&runSettings))
@@ -215,6 +226,7 @@ void FrameSaveManager::StopSaving()
 
 void FrameSaveManager::StopForClosedCamera()
 {
+    ++cameraCloses;
     if (!isRunning())
         return;
     SHOT_WARN("the camera is closed: the capture stops");
