@@ -3645,6 +3645,13 @@ Mode 32 bits activé. </translation>
     </message>
 </context>
 <context>
+    <name>LiveView</name>
+    <message>
+        <source>The camera could not start its capture: no live image.</source>
+        <translation>La caméra n'a pas pu démarrer sa capture : pas d'image en direct.</translation>
+    </message>
+</context>
+<context>
     <name>MagnificationManager</name>
     <message>
         <source>Connect succeed.</source>

@@ -3645,6 +3645,13 @@ Summe der Pixel nicht überläuft.
     </message>
 </context>
 <context>
+    <name>LiveView</name>
+    <message>
+        <source>The camera could not start its capture: no live image.</source>
+        <translation>Die Kamera konnte ihre Aufnahme nicht starten: kein Livebild.</translation>
+    </message>
+</context>
+<context>
     <name>MagnificationManager</name>
     <message>
         <source>Connect succeed.</source>

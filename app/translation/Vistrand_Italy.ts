@@ -3645,6 +3645,13 @@ Modalità a 32 bit attiva. </translation>
     </message>
 </context>
 <context>
+    <name>LiveView</name>
+    <message>
+        <source>The camera could not start its capture: no live image.</source>
+        <translation>La telecamera non ha potuto avviare l'acquisizione: nessuna immagine dal vivo.</translation>
+    </message>
+</context>
+<context>
     <name>MagnificationManager</name>
     <message>
         <source>Connect succeed.</source>

@@ -3645,6 +3645,13 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>LiveView</name>
+    <message>
+        <source>The camera could not start its capture: no live image.</source>
+        <translation>카메라가 캡처를 시작하지 못했습니다. 라이브 이미지가 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>MagnificationManager</name>
     <message>
         <source>Connect succeed.</source>

@@ -3645,6 +3645,13 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
 </context>
 <context>
+    <name>LiveView</name>
+    <message>
+        <source>The camera could not start its capture: no live image.</source>
+        <translation>Kamera nie mogła rozpocząć akwizycji: brak obrazu na żywo.</translation>
+    </message>
+</context>
+<context>
     <name>MagnificationManager</name>
     <message>
         <source>Connect succeed.</source>

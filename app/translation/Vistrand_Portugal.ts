@@ -3645,6 +3645,13 @@ Modo de 32 bits ativo. </translation>
     </message>
 </context>
 <context>
+    <name>LiveView</name>
+    <message>
+        <source>The camera could not start its capture: no live image.</source>
+        <translation>A câmara não conseguiu iniciar a captura: sem imagem ao vivo.</translation>
+    </message>
+</context>
+<context>
     <name>MagnificationManager</name>
     <message>
         <source>Connect succeed.</source>

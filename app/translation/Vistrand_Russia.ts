@@ -3645,6 +3645,13 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>LiveView</name>
+    <message>
+        <source>The camera could not start its capture: no live image.</source>
+        <translation>Камера не смогла начать съёмку: нет живого изображения.</translation>
+    </message>
+</context>
+<context>
     <name>MagnificationManager</name>
     <message>
         <source>Connect succeed.</source>

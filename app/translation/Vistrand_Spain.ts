@@ -3645,6 +3645,13 @@ Modo de 32 bits activado. </translation>
     </message>
 </context>
 <context>
+    <name>LiveView</name>
+    <message>
+        <source>The camera could not start its capture: no live image.</source>
+        <translation>La cámara no pudo iniciar la captura: no hay imagen en directo.</translation>
+    </message>
+</context>
+<context>
     <name>MagnificationManager</name>
     <message>
         <source>Connect succeed.</source>

@@ -4,6 +4,7 @@
 
 #include "BinningManager.h"
 #include "CalculateROIManager.h"
+#include "CameraLogManager.h"
 #include "CoverConfigManager.h"
 #include "DarkFieldCorrectManager.h"
 #include "DeviceCore.h"
@@ -164,8 +165,10 @@ bool LiveView::StartPreview()
     }
     if (!FileSaveManager::GetInstance()->IsImageMetadataVisible())
         camera->SetTimeStampEnable(true);
-    if (!Init())
+    if (!Init()) {
+        ReportStartFailure();
         return false;
+    }
     if (!camera->SetGetDataCallBack(reinterpret_cast<void*>(&LiveView::OnCallbackBuffer), this))
         qCWarning(lcLiveView, "Failed to callback bufdata!");
     // The stream that starts now is measured from its own first frame, not
@@ -176,6 +179,7 @@ bool LiveView::StartPreview()
         qCWarning(lcLiveView, "Failed to start capture!");
         // Nothing runs on these buffers: give them back at once.
         Uninit();
+        ReportStartFailure();
         return false;
     }
     CalculateROIManager::GetWhiteBalanceROI()->SetCenter(frame.width, frame.height);
@@ -190,6 +194,24 @@ bool LiveView::StartPreview()
     emit DeviceProfile::GetInstance()->signalPreviewStateChanged();
     qCInfo(lcLiveView, "Begin waitting thread!");
     return true;
+}
+
+void LiveView::ReportStartFailure()
+{
+    // The views were told to wait for this start's first image (a new frame
+    // size): none comes, and they show what they hold again.
+    emit signalSetUpdatesEnabled(true);
+    CameraLogManager::GetInstance()->AddStringLog(tr("The camera could not start its capture: no live image."));
+}
+
+void LiveView::SetNewCamera(bool on)
+{
+    newCamera = on;
+    // What the views show is the camera's before: it goes, so that a
+    // camera whose frames do not come shows nothing rather than another
+    // camera's last picture under its name.
+    if (on)
+        emit signalPreviewImage(QImage());
 }
 
 bool LiveView::Init()

@@ -64,7 +64,9 @@ public:
     void SpectrunDataSave();
     void SetFreeze();
     bool IsFrozen() const { return frozen.load(); }
-    void SetNewCamera(bool on) { newCamera = on; }
+    // A camera was opened (true): the views drop the picture they show (a
+    // null signalPreviewImage), which is the camera's before.
+    void SetNewCamera(bool on);
     unsigned char* GetDrawBuf() { return drawBuf.get(); }
     // The preview thread's own record: read it only while the preview is
     // stopped. Other threads take GetStartFrame(), the record as the last
@@ -112,6 +114,7 @@ public:
     int GetShownImageCount() const { return shownImages.load(); }
 
 signals:
+    // An 8-bit copy of a frame; a null image when there is nothing to show.
     void signalPreviewImage(QImage image);
     void signalSetUpdatesEnabled(bool value);
     void signalImageSizeChanged();
@@ -130,6 +133,9 @@ protected:
 private:
     LiveView();
     bool Init();
+    // A start that failed on the camera: said in the camera log, and the
+    // views that waited for its first image show again.
+    void ReportStartFailure();
     void InitDrawBuf(int size);
     bool Uninit();
     void ReleaseCaptureBuffer();

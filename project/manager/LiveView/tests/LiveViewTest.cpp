@@ -5,6 +5,7 @@
 #include "LiveView.h"
 
 #include "BinningManager.h"
+#include "CameraLogManager.h"
 #include "DeviceProfile.h"
 #include "ExposureControlManager.h"
 #include "FileSaveManager.h"
@@ -295,6 +296,43 @@ TEST_F(LiveViewTest, APreviewOfACameraWhoseWaitsFailAtOnceDoesNotSpin)
     QTest::qWait(500);
     EXPECT_LT(view->GetWaitCount() - waits, 100) << "waits in half a second";
     EXPECT_TRUE(view->StopPreview());
+}
+
+// A camera opened (switched to, or found again) whose capture cannot start
+// (here: unplugged since): the views drop the picture of the camera before
+// instead of keeping it under the new camera's name, are not left waiting
+// for a first image, and the camera log says that the capture did not start.
+TEST_F(LiveViewTest, ACameraOpenedThatCannotStartLeavesNoPictureOfTheCameraBeforeAndSaysSo)
+{
+    Open("orvek880:256x128");
+    const auto plugBack = qScopeGuard([] { HLCAM_Sim_SetCameras(nullptr); });
+    QueuedRecorder<QImage> images(view, &LiveView::signalPreviewImage);
+    QueuedRecorder<bool> updates(view, &LiveView::signalSetUpdatesEnabled);
+    ASSERT_TRUE(view->StartPreview());
+    ASSERT_TRUE(WaitFor([&] { return images.count() > 0; }));
+    ASSERT_TRUE(view->StopPreview());
+    QCoreApplication::processEvents();
+    int unit = -1;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(0, &unit));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
+    images.calls.clear();
+    updates.calls.clear();
+    const QString said = "The camera could not start its capture: no live image.";
+    auto saidTimes = [&] {
+        int times = 0;
+        for (const CameraLogManager::LogModel& entry : CameraLogManager::GetInstance()->GetLogMessages())
+            times += entry.description == said ? 1 : 0;
+        return times;
+    };
+    const int saidBefore = saidTimes();
+
+    view->SetNewCamera(true);
+    EXPECT_FALSE(view->StartPreview());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(1, images.count());
+    EXPECT_TRUE(std::get<0>(images.calls.first()).isNull()) << "the picture before is not dropped";
+    EXPECT_TRUE(updates.calls.isEmpty() || std::get<0>(updates.calls.last())) << "the views wait for a first image";
+    EXPECT_EQ(saidBefore + 1, saidTimes());
 }
 
 TEST_F(LiveViewTest, IdleTurnsNeverWaitAndOnlyTheCallbackFeedsCapture)

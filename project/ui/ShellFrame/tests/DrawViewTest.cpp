@@ -181,6 +181,33 @@ TEST_F(DrawViewTest, OnlyTheNewestWaitingImageIsDrawn)
     EXPECT_EQ(QSize(68, 64), view->GetImageSize());
 }
 
+// Nothing to show (another camera was opened): the picture shown goes, an
+// image still waiting with it, while the scene keeps its size and graphics;
+// the next image of that size is shown as before.
+TEST_F(DrawViewTest, ANullImageClearsThePictureButKeepsTheSceneAndItsGraphics)
+{
+    const QImage image = Pattern(400, 300);
+    Show(image);
+    view->slotZoom1v1();
+    writer->SetROIRectVector({QRectF(1, 2, 3, 4)});
+    const int drawn = view->GetDrawnImageCount();
+    view->slotPaintPreview(Pattern(400, 300)); // waiting, never drawn
+    view->slotPaintPreview(QImage());
+    QApplication::processEvents();
+    EXPECT_EQ(drawn, view->GetDrawnImageCount());
+    EXPECT_TRUE(view->GetImageSize().isEmpty());
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QPoint p : {QPoint(123, 45), QPoint(399, 299)})
+        EXPECT_NE(image.pixel(p), shown.pixel(p)) << "still shown at " << p.x() << ", " << p.y();
+    EXPECT_EQ(QRectF(0, 0, 400, 300), view->sceneRect());
+    EXPECT_EQ(1, writer->GetROIRectVector().size()) << "the graphics stay";
+
+    Show(image);
+    EXPECT_EQ(QSize(400, 300), view->GetImageSize());
+    const QImage again = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(image.pixel(123, 45), again.pixel(123, 45));
+}
+
 TEST_F(DrawViewTest, CpuDrawingAnswersABrushRequestAtOnce)
 {
     frame->ConnectBrush(writer.get());

@@ -84,6 +84,10 @@ bool DrawViewBase::MayPan() const
 
 void DrawViewBase::slotPaintPreview(QImage image)
 {
+    if (image.isNull()) {
+        ClearImage();
+        return;
+    }
     if (drawScheduled) {
         // The previous image was never drawn: only the newest counts.
         ++droppedImages;
@@ -103,6 +107,22 @@ void DrawViewBase::DrawPendingImage()
     const QImage image = std::move(pendingImage);
     pendingImage = QImage();
     DrawImage(image);
+}
+
+void DrawViewBase::ClearImage()
+{
+    // An image still waiting is of the same source: it goes too.
+    drawScheduled = false;
+    pendingImage = QImage();
+    lastImage = QImage();
+    imageSize = QSize(0, 0);
+    if (glItem) {
+        glItem->SetFrame(QImage());
+        viewport()->update();
+    }
+    // The scene keeps its rectangle and its graphics: the next image of the
+    // same size takes their place as before.
+    scene()->setBackgroundBrush(QBrush());
 }
 
 void DrawViewBase::DrawImage(const QImage& image)

@@ -9,7 +9,8 @@
 // New images arrive through slotPaintPreview, usually queued from the
 // acquisition thread; the view keeps only the newest one that is still
 // waiting and draws it once per pass of the event loop, so a slow paint
-// never lets images pile up (the skipped ones are counted). GUI thread only.
+// never lets images pile up (the skipped ones are counted). A null image
+// clears the view. GUI thread only.
 #include "shellframe_export.h"
 
 #include <QGraphicsView>
@@ -113,6 +114,9 @@ private:
     // Sets the scale to `target` (nothing while the image has a zero side).
     void ApplyScale(double target);
     void DrawImage(const QImage& image);
+    // Nothing to show (a null image from the source): the picture goes, the
+    // scene's rectangle and graphics stay.
+    void ClearImage();
     void OnNewImageSize(const QImage& image);
     void DropGLItem();
     QWidget* DrawingFrame() const;
