@@ -79,6 +79,14 @@ bool SpectrumDrawViewBase::SetBackground(const QImage& image)
 
 void SpectrumDrawViewBase::slotPaintPreview(QImage image)
 {
+    // The live source's null image: what is shown is the camera's before
+    // (another one was opened), and goes; the scene keeps its size, so the
+    // next image of that size is shown without a refit.
+    if (image.isNull()) {
+        if (UseAreaManager::GetInstance()->IsPhysicsArea())
+            scene()->setBackgroundBrush(QBrush());
+        return;
+    }
     ShowImage(image);
 }
 

@@ -65,6 +65,14 @@ TEST_F(SpectrumViewTest, AWideImageIsFittedIntoTheRoomLeftByRulersCurvesAndColou
     // The same image again changes nothing.
     draw->slotPaintPreview(RampImage(2048, 512));
     EXPECT_EQ(1, areas.count());
+    // Another camera opened (a null live image): the picture goes, the fit
+    // stays for the next image of that size.
+    draw->slotPaintPreview(QImage());
+    EXPECT_TRUE(draw->scene()->backgroundBrush().texture().isNull());
+    draw->slotPaintPreview(RampImage(2048, 512));
+    EXPECT_EQ(QSize(2048, 512), draw->scene()->backgroundBrush().texture().size());
+    EXPECT_EQ(1, areas.count());
+    EXPECT_EQ(0.517578125f, draw->GetScale());
 
     // Every part shows; the strips and rulers take the image's length.
     QApplication::processEvents();
