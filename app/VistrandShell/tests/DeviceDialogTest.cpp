@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,6 +113,11 @@ TEST_F(DeviceDialogTest, CamerasStandUnderTheirInterfaceAndADoubleClickSwitchesO
 // which took the other camera's frames.)
 TEST_F(DeviceDialogTest, NoCameraIsSwitchedWhileACaptureOrLiveProcessingRuns)
 {
+    // At 25 frames a second the capture of 1000 frames runs until it is
+    // stopped (unbounded, a small camera's frames came fast enough on a
+    // quick machine to end it before the double click).
+    qputenv("HLCAM_SIM_MOST_FPS", "25");
+    const auto unbounded = qScopeGuard([] { qunsetenv("HLCAM_SIM_MOST_FPS"); });
     Open("orvek880:256x256,orvek880:256x256");
     QTemporaryDir saves;
     FileSaveManager* files = FileSaveManager::GetInstance();
