@@ -13,6 +13,7 @@
 #include "Recorder.h"
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <string>
 
@@ -128,6 +129,19 @@ protected:
     // and the gain ("Gain") features.
     virtual std::string ProfileSettings();
     virtual void ApplyProfileSettings(std::istream& lines);
+    // What each kind of a profile's "key=value" lines sets; a line of a
+    // kind left empty, or whose value does not read, is passed over.
+    struct ProfileEntries
+    {
+        std::function<void(int id, int value)> capa;
+        std::function<void(int id, int channel, double value)> prop;
+        std::function<void(int id, double value)> vprop;
+        std::function<void(const HLCAM_TRIGGER_ATTR&)> trigger;
+        std::function<void(const HLCAM_ROI_ATTR&)> roi;
+        std::function<void(double db)> gain;
+    };
+    // Reads the lines ProfileSettings() wrote, one setting after the other.
+    static void ReadProfileEntries(std::istream& lines, const ProfileEntries& to);
 
     Recorder recorder_;
 };

@@ -265,10 +265,8 @@ std::string CameraDevice::ProfileSettings()
     return out.str();
 }
 
-void CameraDevice::ApplyProfileSettings(std::istream& lines)
+void CameraDevice::ReadProfileEntries(std::istream& lines, const ProfileEntries& to)
 {
-    // Each setting is applied on its own: one the camera refuses now (its
-    // range changed, it streams) leaves the others applied.
     std::string line;
     while (std::getline(lines, line)) {
         const size_t eq = line.find('=');
@@ -279,39 +277,55 @@ void CameraDevice::ApplyProfileSettings(std::istream& lines)
         int a = 0, b = 0;
         double d = 0;
         if (key.rfind("capa.", 0) == 0) {
-            if (value >> a)
-                CapaSet(std::atoi(key.c_str() + 5), a);
+            if (to.capa && (value >> a))
+                to.capa(std::atoi(key.c_str() + 5), a);
         } else if (key.rfind("prop.", 0) == 0) {
-            if (std::sscanf(key.c_str() + 5, "%d.%d", &a, &b) == 2 && (value >> d))
-                PropSet(a, d, b);
+            if (to.prop && std::sscanf(key.c_str() + 5, "%d.%d", &a, &b) == 2 && (value >> d))
+                to.prop(a, b, d);
         } else if (key.rfind("vprop.", 0) == 0) {
-            if (value >> d)
-                VendorSet(std::atoi(key.c_str() + 6), d);
+            if (to.vprop && (value >> d))
+                to.vprop(std::atoi(key.c_str() + 6), d);
         } else if (key == "trigger") {
             HLCAM_TRIGGER_ATTR t{};
-            if (value >> t.nTgrMode >> t.nExpMode >> t.nEdgeMode >> t.nDelayTm >> t.nFrames >> t.nBufferFrames)
-                SetTrigger(t);
+            if (to.trigger &&
+                (value >> t.nTgrMode >> t.nExpMode >> t.nEdgeMode >> t.nDelayTm >> t.nFrames >> t.nBufferFrames))
+                to.trigger(t);
         } else if (key == "roi") {
             HLCAM_ROI_ATTR r{};
-            if (!(value >> r.bEnable >> r.nHOffset >> r.nVOffset >> r.nWidth >> r.nHeight))
-                continue;
-            HLCAM_ROI_ATTR now{};
-            if (GetROI(now) != HLCAM_ERR_NOT_SUPPORTED) {
-                SetROI(r);
-                continue;
-            }
-            // The region's features: the offsets cleared first, so that the
-            // size fits whatever region was set before.
-            const double region[4] = {double(r.nHOffset), double(r.nVOffset), double(r.nWidth), double(r.nHeight)};
-            WriteFeature(*this, kRegionFeatures[0], 0);
-            WriteFeature(*this, kRegionFeatures[1], 0);
-            for (int i = 2; i < 6; ++i)
-                WriteFeature(*this, kRegionFeatures[i % 4], region[i % 4]);
+            if (to.roi && (value >> r.bEnable >> r.nHOffset >> r.nVOffset >> r.nWidth >> r.nHeight))
+                to.roi(r);
         } else if (key == "gaindb") {
-            if (value >> d)
-                WriteFeature(*this, "Gain", d);
+            if (to.gain && (value >> d))
+                to.gain(d);
         }
     }
+}
+
+void CameraDevice::ApplyProfileSettings(std::istream& lines)
+{
+    // Each setting is applied on its own: one the camera refuses now (its
+    // range changed, it streams) leaves the others applied.
+    ProfileEntries to;
+    to.capa = [this](int id, int v) { CapaSet(id, v); };
+    to.prop = [this](int id, int channel, double v) { PropSet(id, v, channel); };
+    to.vprop = [this](int id, double v) { VendorSet(id, v); };
+    to.trigger = [this](const HLCAM_TRIGGER_ATTR& t) { SetTrigger(t); };
+    to.roi = [this](const HLCAM_ROI_ATTR& r) {
+        HLCAM_ROI_ATTR now{};
+        if (GetROI(now) != HLCAM_ERR_NOT_SUPPORTED) {
+            SetROI(r);
+            return;
+        }
+        // The region's features: the offsets cleared first, so that the
+        // size fits whatever region was set before.
+        const double region[4] = {double(r.nHOffset), double(r.nVOffset), double(r.nWidth), double(r.nHeight)};
+        WriteFeature(*this, kRegionFeatures[0], 0);
+        WriteFeature(*this, kRegionFeatures[1], 0);
+        for (int i = 2; i < 6; ++i)
+            WriteFeature(*this, kRegionFeatures[i % 4], region[i % 4]);
+    };
+    to.gain = [this](double db) { WriteFeature(*this, "Gain", db); };
+    ReadProfileEntries(lines, to);
 }
 
 } // namespace hlcam

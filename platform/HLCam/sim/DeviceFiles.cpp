@@ -61,37 +61,14 @@ std::string Device::ProfileSettings()
 void Device::ApplyProfileSettings(std::istream& f)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::string line;
-    while (std::getline(f, line)) {
-        const size_t eq = line.find('=');
-        if (eq == std::string::npos)
-            continue;
-        const std::string key = line.substr(0, eq);
-        std::istringstream value(line.substr(eq + 1));
-        int a = 0, b = 0;
-        double d = 0;
-        if (key.rfind("capa.", 0) == 0) {
-            if (value >> a)
-                CapaSetLocked(std::atoi(key.c_str() + 5), a);
-        } else if (key.rfind("prop.", 0) == 0) {
-            if (std::sscanf(key.c_str() + 5, "%d.%d", &a, &b) == 2 && (value >> d))
-                PropSetLocked(a, d, b);
-        } else if (key.rfind("vprop.", 0) == 0) {
-            if (value >> d)
-                VendorSetLocked(std::atoi(key.c_str() + 6), d);
-        } else if (key == "trigger") {
-            HLCAM_TRIGGER_ATTR t{};
-            if (value >> t.nTgrMode >> t.nExpMode >> t.nEdgeMode >> t.nDelayTm >> t.nFrames >> t.nBufferFrames)
-                SetTriggerLocked(t);
-        } else if (key == "roi") {
-            HLCAM_ROI_ATTR r{};
-            if (value >> r.bEnable >> r.nHOffset >> r.nVOffset >> r.nWidth >> r.nHeight)
-                SetRoiLocked(r);
-        } else if (key == "gaindb") {
-            if (value >> d)
-                state_->gainDb = std::min(24.0, std::max(0.0, d));
-        }
-    }
+    ProfileEntries to;
+    to.capa = [this](int id, int v) { CapaSetLocked(id, v); };
+    to.prop = [this](int id, int channel, double v) { PropSetLocked(id, v, channel); };
+    to.vprop = [this](int id, double v) { VendorSetLocked(id, v); };
+    to.trigger = [this](const HLCAM_TRIGGER_ATTR& t) { SetTriggerLocked(t); };
+    to.roi = [this](const HLCAM_ROI_ATTR& r) { SetRoiLocked(r); };
+    to.gain = [this](double db) { state_->gainDb = std::min(24.0, std::max(0.0, db)); };
+    ReadProfileEntries(f, to);
 }
 
 // ---- Registers ---------------------------------------------------------------------------
