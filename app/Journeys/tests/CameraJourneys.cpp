@@ -179,6 +179,49 @@ protected:
         EXPECT_FALSE(CameraLog().filter(text).isEmpty()) << CameraLog();
         EXPECT_TRUE(CameraLog().filter("Could not write").isEmpty()) << "no write failed: " << CameraLog();
     }
+
+    // Makes the record's file impossible (a file stands where the save
+    // folder was), clicks Record and, while its "Record failed." box is
+    // open, loses the camera (`lose`): once the camera list is opened again
+    // with the one camera left, the box and the window are enabled and
+    // Return closes the box; then the window is usable with that camera.
+    void RecordFailsWhileTheCameraGoes(const std::function<void()>& lose, int messageLimitMs)
+    {
+        ASSERT_TRUE(QDir(DefaultSaveFolder()).removeRecursively());
+        QFile inTheWay(DefaultSaveFolder());
+        ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
+        auto* cameras = Find<QComboBox>("comboBoxCameraList");
+        auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
+        QString text;
+        bool answerable = false;
+        bool closedByReturn = false;
+        auto seen = AnswerNextDialog(
+            [&](QDialog* box) {
+                for (QLabel* label : box->findChildren<QLabel*>())
+                    text += label->text() + ' ';
+                lose();
+                answerable = QTest::qWaitFor(
+                    [&] {
+                        return cameras->count() == 1 && !thread->isRunning() && box->isEnabled() &&
+                               Window()->isEnabled();
+                    },
+                    60000);
+                QPointer<QDialog> guard(box);
+                QApplication::setActiveWindow(box);
+                QTest::keyClick(box, Qt::Key_Return);
+                closedByReturn = QTest::qWaitFor([&] { return !guard || !guard->isVisible(); }, 5000);
+            },
+            0, 60000);
+        Click(Find<QPushButton>("pushButtonVideoRecord"));
+        ASSERT_SOON(!seen->isEmpty(), messageLimitMs) << "no message";
+        EXPECT_TRUE(text.contains("Record failed.")) << text;
+        EXPECT_TRUE(answerable) << "cameras " << cameras->count() << ", thread running " << thread->isRunning()
+                                << ", window enabled " << Window()->isEnabled();
+        EXPECT_TRUE(closedByReturn);
+        EXPECT_SOON(Window()->isEnabled() && !thread->isRunning(), 60000);
+        QFile::remove(DefaultSaveFolder());
+    }
 };
 
 // What tifffile finds in a multi-page TIFF: "PAGES PATTERNED WxH dtype...",
@@ -822,43 +865,11 @@ TEST_F(CameraJourneys, AnUnpluggedCameraLetGoWhileTheCaptureStartsMessageIsOpenL
     Click(Find<QRadioButton>("radioButtonTotalTime"));
     TypeInto(Find<QSpinBox>("spinBoxTotalTimeSecond"), "5");
     Click(Find<QRadioButton>("radioButtonAVI"));
-    ASSERT_TRUE(QDir(DefaultSaveFolder()).removeRecursively());
-    QFile inTheWay(DefaultSaveFolder());
-    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
-    inTheWay.close();
-
-    auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
-    QString text;
-    bool answerable = false;
-    bool closedByReturn = false;
-    auto seen = AnswerNextDialog(
-        [&](QDialog* box) {
-            for (QLabel* label : box->findChildren<QLabel*>())
-                text += label->text() + ' ';
-            EXPECT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
-            // The camera list is opened again with the other camera in it.
-            answerable = QTest::qWaitFor(
-                [&] {
-                    return cameras->count() == 1 && !thread->isRunning() && box->isEnabled() &&
-                           Window()->isEnabled();
-                },
-                60000);
-            QPointer<QDialog> guard(box);
-            QApplication::setActiveWindow(box);
-            QTest::keyClick(box, Qt::Key_Return);
-            closedByReturn = QTest::qWaitFor([&] { return !guard || !guard->isVisible(); }, 5000);
-        },
-        0, 60000);
-    Click(Find<QPushButton>("pushButtonVideoRecord"));
-    ASSERT_SOON(!seen->isEmpty(), 60000) << "no message";
-    EXPECT_TRUE(text.contains("Record failed.")) << text;
-    EXPECT_TRUE(answerable) << "cameras " << cameras->count() << ", thread running " << thread->isRunning()
-                            << ", window enabled " << Window()->isEnabled();
-    EXPECT_TRUE(closedByReturn);
-    EXPECT_SOON(Window()->isEnabled() && !thread->isRunning(), 60000);
+    ASSERT_NO_FATAL_FAILURE(
+        RecordFailsWhileTheCameraGoes([unit] { EXPECT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit)); }, 60000));
     ExpectLive({640, 480});
 
-    QFile::remove(DefaultSaveFolder());
+    auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
     ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Plug("orvek880:320x240", &unit));
     Click(Find<QAbstractButton>("pushButtonUpdateDevice"));
     EXPECT_SOON(cameras->count() == 2 && Window()->isEnabled() && !thread->isRunning(), 60000) << cameras->count();
@@ -923,38 +934,7 @@ TEST_F(CameraJourneys, AGigECameraLostWhileTheCaptureStartsMessageIsOpenLeavesTh
     ShowCameraPage("Acquisition");
     Click(Find<QRadioButton>("radioButtonDisk"));
     Click(Find<QRadioButton>("radioButtonAVI"));
-    ASSERT_TRUE(QDir(DefaultSaveFolder()).removeRecursively());
-    QFile inTheWay(DefaultSaveFolder());
-    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
-    inTheWay.close();
-
-    QString text;
-    bool answerable = false;
-    bool closedByReturn = false;
-    auto seen = AnswerNextDialog(
-        [&](QDialog* box) {
-            for (QLabel* label : box->findChildren<QLabel*>())
-                text += label->text() + ' ';
-            device.camera.silent = true;
-            answerable = QTest::qWaitFor(
-                [&] {
-                    return cameras->count() == 1 && !thread->isRunning() && box->isEnabled() &&
-                           Window()->isEnabled();
-                },
-                60000);
-            QPointer<QDialog> guard(box);
-            QApplication::setActiveWindow(box);
-            QTest::keyClick(box, Qt::Key_Return);
-            closedByReturn = QTest::qWaitFor([&] { return !guard || !guard->isVisible(); }, 5000);
-        },
-        0, 60000);
-    Click(Find<QPushButton>("pushButtonVideoRecord"));
-    ASSERT_SOON(!seen->isEmpty(), 90000) << "no message";
-    EXPECT_TRUE(text.contains("Record failed.")) << text;
-    EXPECT_TRUE(answerable) << "cameras " << cameras->count() << ", thread running " << thread->isRunning()
-                            << ", window enabled " << Window()->isEnabled();
-    EXPECT_TRUE(closedByReturn);
-    EXPECT_SOON(Window()->isEnabled() && !thread->isRunning(), 60000);
+    ASSERT_NO_FATAL_FAILURE(RecordFailsWhileTheCameraGoes([&device] { device.camera.silent = true; }, 90000));
     ExpectLive({320, 240});
 
     device.camera.silent = false;
